@@ -1,10 +1,10 @@
 // Times a story switch's work and a sound-bank play; prints the figures.
-#include "fakes.h"
-#include "glosstables.h"
-#include "movies.h"
-#include "parolino.h"
-#include "qtplatform.h"
-#include "scaletextarea.h"
+#include "support/fakes.h"
+#include "glossary/glosstables.h"
+#include "stories/movies.h"
+#include "app/parolino.h"
+#include "platform/qtplatform.h"
+#include "widgets/scaletextarea.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

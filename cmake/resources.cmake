@@ -60,7 +60,7 @@ file(GLOB_RECURSE PAROLINO_CONTENT CONFIGURE_DEPENDS
 list(FILTER PAROLINO_CONTENT EXCLUDE REGEX "/content/glossary/parts/")
 add_executable(parolino_contentcheck ${CMAKE_SOURCE_DIR}/tools/contentcheck/main.cpp
     ${CMAKE_SOURCE_DIR}/src/stories/storyformat.cpp)
-target_include_directories(parolino_contentcheck PRIVATE ${CMAKE_SOURCE_DIR}/src/stories)
+target_include_directories(parolino_contentcheck PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(parolino_contentcheck PRIVATE Qt6::Core)
 set(PAROLINO_CONTENT_STAMP ${CMAKE_BINARY_DIR}/generated/content.checked)
 add_custom_command(

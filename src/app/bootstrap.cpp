@@ -1,5 +1,6 @@
-#include "bootstrap.h"
-#include "parolino.h"
+#include "app/bootstrap.h"
+#include "core/viewnames.h"
+#include "app/parolino.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -37,24 +38,24 @@ QStringList registerFonts()
 
 void registerViews()
 {
-    auto view = [](const char *name, const char *file) {
-        QuickScreenStack::registerView(QLatin1String(name), QUrl(QStringLiteral("qrc:/Parolino/") + QLatin1String(file)));
+    auto view = [](const QString &name, const char *file) {
+        QuickScreenStack::registerView(name, QUrl(QStringLiteral("qrc:/Parolino/") + QLatin1String(file)));
     };
     // Modes still to come show a plain screen with the view's title.
-    auto placeholder = [](const char *name, const char *title) {
-        QuickScreenStack::registerView(QLatin1String(name), QUrl(QStringLiteral("qrc:/Parolino/shell/ModePlaceholder.qml")),
+    auto placeholder = [](const QString &name, const char *title) {
+        QuickScreenStack::registerView(name, QUrl(QStringLiteral("qrc:/Parolino/shell/ModePlaceholder.qml")),
                                        {{QStringLiteral("title"), QLatin1String(title)},
-                                        {QStringLiteral("viewName"), QLatin1String(name)}});
+                                        {QStringLiteral("viewName"), name}});
     };
-    view("ParolinoHomeView", "shell/HomeScreen.qml");
-    view("SelectPlayersView", "shell/PlayerCountScreen.qml");
-    view("SelectStoryView", "shell/SelectStoryScreen.qml");
-    view("ReferenceView", "reference/ReferenceScreen.qml");
-    placeholder("ScrambleSinglePlayerView", "ScrambleSinglePlayerView");
-    placeholder("ScrambleMultiPlayerView", "ScrambleAbstractView");
-    placeholder("QuickmatchSinglePlayerView", "");
-    placeholder("QuickmatchMultiplayerView", "QuickmatchMultiplayerView");
-    placeholder("GuessTheNextLineView", "GuessTheNextLineView");
+    view(views::home, "shell/HomeScreen.qml");
+    view(views::selectPlayers, "shell/PlayerCountScreen.qml");
+    view(views::selectStory, "shell/SelectStoryScreen.qml");
+    view(views::reference, "reference/ReferenceScreen.qml");
+    placeholder(views::scrambleSingle, "ScrambleSinglePlayerView");
+    placeholder(views::scrambleMulti, "ScrambleAbstractView");
+    placeholder(views::quickmatchSingle, "");
+    placeholder(views::quickmatchMulti, "QuickmatchMultiplayerView");
+    placeholder(views::guess, "GuessTheNextLineView");
 }
 
 QQuickWindow *loadGame(QQmlApplicationEngine &engine, Parolino &game)

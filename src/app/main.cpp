@@ -1,6 +1,6 @@
-#include "bootstrap.h"
-#include "parolino.h"
-#include "qtplatform.h"
+#include "app/bootstrap.h"
+#include "app/parolino.h"
+#include "platform/qtplatform.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

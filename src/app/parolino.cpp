@@ -1,5 +1,6 @@
-#include "parolino.h"
-#include "gameerror.h"
+#include "app/parolino.h"
+#include "core/viewnames.h"
+#include "core/gameerror.h"
 
 #include <QKeyEvent>
 #include <QMatrix4x4>
@@ -36,7 +37,7 @@ Parolino::Parolino(const Platform &platform, QObject *parent) : QObject(parent),
     s_instance = this;
     PLUtils::random = m_platform.random;
     makeSoundBank();
-    firstView = QStringLiteral("ParolinoHomeView");
+    firstView = views::home;
     splashScaleMode = QStringLiteral("stretch");
 }
 
@@ -211,12 +212,12 @@ QQuickItem *Parolino::pushView(const QString &viewName)
 
 void Parolino::returnToMainMenu()
 {
-    pushView(QStringLiteral("ParolinoHomeView"));
+    pushView(views::home);
 }
 
 void Parolino::selectStory()
 {
-    pushView(QStringLiteral("SelectStoryView"));
+    pushView(views::selectStory);
 }
 
 quint64 Parolino::addKeyListener(QObject *owner, int priority, KeyListener listener)
@@ -265,7 +266,7 @@ bool Parolino::platformBack()
     // A home screen that was frozen by a mode choice cannot be used again.
     const QList<QQuickItem *> screens = m_stack->screens();
     if (!screens.isEmpty() && screens.last() && screens.last()->property("frozen").toBool())
-        m_stack->replaceTop(QStringLiteral("ParolinoHomeView"));
+        m_stack->replaceTop(views::home);
     return true;
 }
 

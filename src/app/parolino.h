@@ -1,11 +1,11 @@
 #pragma once
 
-#include "audio.h"
-#include "movieline.h"
-#include "plutils.h"
-#include "screenstack.h"
-#include "services.h"
-#include "timer.h"
+#include "platform/audio.h"
+#include "stories/movieline.h"
+#include "glossary/plutils.h"
+#include "app/screenstack.h"
+#include "platform/services.h"
+#include "platform/timer.h"
 
 #include <QObject>
 #include <QPointer>

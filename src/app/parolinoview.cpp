@@ -1,6 +1,6 @@
-#include "parolinoview.h"
-#include "gameerror.h"
-#include "parolino.h"
+#include "app/parolinoview.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
 
 namespace parolino {
 

@@ -1,4 +1,4 @@
-#include "screenstack.h"
+#include "app/screenstack.h"
 
 #include <QHash>
 #include <QVariant>

@@ -1,5 +1,4 @@
 list(APPEND PAROLINO_SOURCES
-    app/gameerror.h
     app/parolino.h app/parolino.cpp
     app/screenstack.h app/screenstack.cpp
     app/bootstrap.h app/bootstrap.cpp

@@ -1,5 +1,5 @@
-#include "glosstables.h"
-#include "gameerror.h"
+#include "glossary/glosstables.h"
+#include "core/gameerror.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plutils.h"
+#include "glossary/plutils.h"
 
 namespace parolino {
 

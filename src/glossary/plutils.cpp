@@ -1,6 +1,6 @@
-#include "plutils.h"
-#include "gameerror.h"
-#include "services.h"
+#include "glossary/plutils.h"
+#include "core/gameerror.h"
+#include "platform/services.h"
 
 #include <QRandomGenerator>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audio.h"
-#include "services.h"
-#include "timer.h"
+#include "platform/audio.h"
+#include "platform/services.h"
+#include "platform/timer.h"
 
 #include <QPointer>
 #include <QWindow>

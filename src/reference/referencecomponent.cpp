@@ -1,12 +1,12 @@
-#include "referencecomponent.h"
-#include "abstractpausemenu.h"
-#include "gameerror.h"
-#include "parolino.h"
-#include "parolinoview.h"
-#include "referenceswitches.h"
-#include "referencetext.h"
-#include "scaletextarea.h"
-#include "timer.h"
+#include "reference/referencecomponent.h"
+#include "widgets/abstractpausemenu.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
+#include "app/parolinoview.h"
+#include "reference/referenceswitches.h"
+#include "reference/referencetext.h"
+#include "widgets/scaletextarea.h"
+#include "platform/timer.h"
 
 namespace parolino {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "linedisplay.h"
-#include "referenceswitches.h"
-#include "scaletextarea.h"
+#include "widgets/linedisplay.h"
+#include "reference/referenceswitches.h"
+#include "widgets/scaletextarea.h"
 
 #include <QPointer>
 #include <QQuickItem>

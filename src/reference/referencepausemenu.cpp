@@ -1,9 +1,9 @@
-#include "referencepausemenu.h"
-#include "gameerror.h"
-#include "parolino.h"
-#include "parolinoview.h"
-#include "referencecomponent.h"
-#include "scaletextarea.h"
+#include "reference/referencepausemenu.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
+#include "app/parolinoview.h"
+#include "reference/referencecomponent.h"
+#include "widgets/scaletextarea.h"
 
 namespace parolino {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "abstractpausemenu.h"
-#include "linenumbutton.h"
-#include "scaletextarea.h"
-#include "spinnerlist.h"
+#include "widgets/abstractpausemenu.h"
+#include "widgets/linenumbutton.h"
+#include "widgets/scaletextarea.h"
+#include "widgets/spinnerlist.h"
 
 #include <QPointer>
 #include <QVariantList>

@@ -1,6 +1,6 @@
-#include "referenceswitches.h"
-#include "gameerror.h"
-#include "parolino.h"
+#include "reference/referenceswitches.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
 
 namespace parolino {
 

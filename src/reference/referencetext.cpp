@@ -1,4 +1,4 @@
-#include "referencetext.h"
+#include "reference/referencetext.h"
 
 namespace parolino {
 

@@ -1,10 +1,11 @@
-#include "referenceview.h"
+#include "reference/referenceview.h"
+#include "core/viewnames.h"
 
 namespace parolino {
 
 ReferenceView::ReferenceView(QQuickItem *parent) : ParolinoView(parent)
 {
-    setTitle(QStringLiteral("ReferenceView"));
+    setTitle(views::reference);
 }
 
 } // namespace parolino

@@ -1,8 +1,8 @@
-#include "aboutmenu.h"
-#include "gameerror.h"
-#include "links.h"
-#include "parolino.h"
-#include "parolinoview.h"
+#include "shell/aboutmenu.h"
+#include "core/gameerror.h"
+#include "shell/links.h"
+#include "app/parolino.h"
+#include "app/parolinoview.h"
 
 #include <QUrl>
 

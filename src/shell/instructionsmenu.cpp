@@ -1,6 +1,6 @@
-#include "instructionsmenu.h"
-#include "gameerror.h"
-#include "parolinoview.h"
+#include "shell/instructionsmenu.h"
+#include "core/gameerror.h"
+#include "app/parolinoview.h"
 
 namespace parolino {
 

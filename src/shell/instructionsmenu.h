@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abstractpausemenu.h"
+#include "widgets/abstractpausemenu.h"
 
 #include <QQmlEngine>
 

@@ -1,12 +1,12 @@
-#include "parolinohomecomponent.h"
-#include "abstractpausemenu.h"
-#include "gameerror.h"
-#include "glosstables.h"
-#include "movies.h"
-#include "parolino.h"
-#include "parolinohomeview.h"
-#include "plutils.h"
-#include "tween.h"
+#include "shell/parolinohomecomponent.h"
+#include "widgets/abstractpausemenu.h"
+#include "core/gameerror.h"
+#include "glossary/glosstables.h"
+#include "stories/movies.h"
+#include "app/parolino.h"
+#include "shell/parolinohomeview.h"
+#include "glossary/plutils.h"
+#include "widgets/tween.h"
 
 namespace parolino {
 

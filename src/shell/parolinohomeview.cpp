@@ -1,7 +1,8 @@
-#include "parolinohomeview.h"
-#include "gameerror.h"
-#include "parolino.h"
-#include "parolinohomecomponent.h"
+#include "shell/parolinohomeview.h"
+#include "core/viewnames.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
+#include "shell/parolinohomecomponent.h"
 
 namespace parolino {
 
@@ -41,13 +42,13 @@ void ParolinoHomeView::onSelection(int mode)
     switch (mode) {
     case Parolino::SCRAMBLED:
     case Parolino::QUICKMATCH:
-        screen = QStringLiteral("SelectPlayersView");
+        screen = views::selectPlayers;
         break;
     case Parolino::GUESS:
-        screen = QStringLiteral("GuessTheNextLineView");
+        screen = views::guess;
         break;
     case Parolino::REFERENCE:
-        screen = QStringLiteral("ReferenceView");
+        screen = views::reference;
         break;
     default:
         throw GameError("unrecognized selection");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parolinoview.h"
+#include "app/parolinoview.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,21 +1,22 @@
-#include "selectplayersview.h"
-#include "gameerror.h"
-#include "parolino.h"
-#include "parolinohomecomponent.h"
+#include "shell/selectplayersview.h"
+#include "core/viewnames.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
+#include "shell/parolinohomecomponent.h"
 
 namespace parolino {
 
 namespace {
-void pushForMode(Parolino *app, const char *scramble, const char *quickmatch)
+void pushForMode(Parolino *app, const QString &scramble, const QString &quickmatch)
 {
     if (!app)
         throw GameError("no application object");
     switch (app->toLoadAfterPlayerSelection) {
     case Parolino::SCRAMBLED:
-        app->pushView(QLatin1String(scramble));
+        app->pushView(scramble);
         break;
     case Parolino::QUICKMATCH:
-        app->pushView(QLatin1String(quickmatch));
+        app->pushView(quickmatch);
         break;
     default:
         throw GameError("unrecognized mode selection");
@@ -30,12 +31,12 @@ SelectPlayersView::SelectPlayersView(QQuickItem *parent) : ParolinoView(parent)
 
 void SelectPlayersView::onOnePlayerSelected()
 {
-    pushForMode(context ? context : Parolino::instance(), "ScrambleSinglePlayerView", "QuickmatchSinglePlayerView");
+    pushForMode(context ? context : Parolino::instance(), views::scrambleSingle, views::quickmatchSingle);
 }
 
 void SelectPlayersView::onTwoPlayersSelected()
 {
-    pushForMode(context ? context : Parolino::instance(), "ScrambleMultiPlayerView", "QuickmatchMultiplayerView");
+    pushForMode(context ? context : Parolino::instance(), views::scrambleMulti, views::quickmatchMulti);
 }
 
 SelectPlayerComponent::SelectPlayerComponent(QQuickItem *parent) : QQuickItem(parent) {}
@@ -77,7 +78,7 @@ void SelectPlayerComponent::onTwoPlayersPressed()
 
 SelectStoryView::SelectStoryView(QQuickItem *parent) : ParolinoView(parent)
 {
-    setTitle(QStringLiteral("SelectStoryView"));
+    setTitle(views::selectStory);
 }
 
 } // namespace parolino

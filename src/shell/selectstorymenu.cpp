@@ -1,7 +1,7 @@
-#include "selectstorymenu.h"
-#include "gameerror.h"
-#include "parolino.h"
-#include "parolinohomecomponent.h"
+#include "shell/selectstorymenu.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
+#include "shell/parolinohomecomponent.h"
 
 namespace parolino {
 

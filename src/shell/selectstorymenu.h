@@ -1,8 +1,8 @@
 #pragma once
 
-#include "abstractpausemenu.h"
-#include "parolino.h"
-#include "spinnerlist.h"
+#include "widgets/abstractpausemenu.h"
+#include "app/parolino.h"
+#include "widgets/spinnerlist.h"
 
 #include <QPointer>
 #include <QQmlEngine>

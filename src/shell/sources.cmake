@@ -1,6 +1,4 @@
 list(APPEND PAROLINO_SOURCES
-    shell/parolinoevent.h shell/parolinoevent.cpp
-    shell/abstractpausemenu.h shell/abstractpausemenu.cpp
     shell/links.h
     shell/parolinohomeview.h shell/parolinohomeview.cpp
     shell/parolinohomecomponent.h shell/parolinohomecomponent.cpp

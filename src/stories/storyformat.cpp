@@ -1,4 +1,4 @@
-#include "storyformat.h"
+#include "stories/storyformat.h"
 
 #include <QSet>
 

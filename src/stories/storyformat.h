@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movieline.h"
+#include "stories/movieline.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "abstracthint.h"
-#include "parolinoview.h"
+#include "widgets/abstracthint.h"
+#include "app/parolinoview.h"
 
 #include <QMouseEvent>
 

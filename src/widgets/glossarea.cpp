@@ -1,7 +1,7 @@
-#include "glossarea.h"
-#include "gameerror.h"
-#include "parolino.h"
-#include "tween.h"
+#include "widgets/glossarea.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
+#include "widgets/tween.h"
 
 #include <QFont>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scaletextarea.h"
+#include "widgets/scaletextarea.h"
 
 #include <QQuickItem>
 

@@ -1,4 +1,4 @@
-#include "imagedisplay.h"
+#include "widgets/imagedisplay.h"
 
 namespace parolino {
 

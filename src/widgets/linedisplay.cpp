@@ -1,4 +1,4 @@
-#include "linedisplay.h"
+#include "widgets/linedisplay.h"
 
 #include <QMouseEvent>
 

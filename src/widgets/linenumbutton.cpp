@@ -1,6 +1,6 @@
-#include "linenumbutton.h"
-#include "gameerror.h"
-#include "parolinoview.h"
+#include "widgets/linenumbutton.h"
+#include "core/gameerror.h"
+#include "app/parolinoview.h"
 
 #include <QMouseEvent>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "pausescoredisplay.h"
-#include "gameerror.h"
+#include "widgets/pausescoredisplay.h"
+#include "core/gameerror.h"
 
 namespace parolino {
 

@@ -1,5 +1,5 @@
-#include "scaletextarea.h"
-#include "gameerror.h"
+#include "widgets/scaletextarea.h"
+#include "core/gameerror.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizetexttocontainerutil.h"
+#include "widgets/sizetexttocontainerutil.h"
 
 #include <QColor>
 #include <QPointer>

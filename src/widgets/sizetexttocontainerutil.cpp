@@ -1,5 +1,5 @@
-#include "sizetexttocontainerutil.h"
-#include "gameerror.h"
+#include "widgets/sizetexttocontainerutil.h"
+#include "core/gameerror.h"
 
 #include <algorithm>
 #include <cmath>

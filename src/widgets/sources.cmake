@@ -1,4 +1,6 @@
 list(APPEND PAROLINO_SOURCES
+    widgets/parolinoevent.h widgets/parolinoevent.cpp
+    widgets/abstractpausemenu.h widgets/abstractpausemenu.cpp
     widgets/sizetexttocontainerutil.h widgets/sizetexttocontainerutil.cpp
     widgets/scaletextarea.h widgets/scaletextarea.cpp
     widgets/drawingcatalog.h widgets/drawingcatalog.cpp

@@ -1,4 +1,4 @@
-#include "spinnerlist.h"
+#include "widgets/spinnerlist.h"
 
 namespace parolino {
 

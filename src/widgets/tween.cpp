@@ -1,4 +1,4 @@
-#include "tween.h"
+#include "widgets/tween.h"
 
 #include <QColor>
 #include <QQuickItem>

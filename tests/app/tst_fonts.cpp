@@ -1,4 +1,4 @@
-#include "bootstrap.h"
+#include "app/bootstrap.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
-#include "fakes.h"
-#include "gameerror.h"
-#include "parolino.h"
-#include "parolinoview.h"
+#include "support/fakes.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
+#include "app/parolinoview.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "fakes.h"
-#include "parolino.h"
+#include "support/fakes.h"
+#include "app/parolino.h"
 
 #include <QTest>
 

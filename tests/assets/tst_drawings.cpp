@@ -1,4 +1,4 @@
-#include "drawingcatalog.h"
+#include "widgets/drawingcatalog.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "gameerror.h"
-#include "glosstables.h"
+#include "core/gameerror.h"
+#include "glossary/glosstables.h"
 
 #include <QTest>
 

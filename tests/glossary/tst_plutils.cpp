@@ -1,6 +1,6 @@
-#include "fakes.h"
-#include "gameerror.h"
-#include "plutils.h"
+#include "support/fakes.h"
+#include "core/gameerror.h"
+#include "glossary/plutils.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fakes.h"
-#include "parolino.h"
-#include "referencecomponent.h"
-#include "referencepausemenu.h"
+#include "support/fakes.h"
+#include "app/parolino.h"
+#include "reference/referencecomponent.h"
+#include "reference/referencepausemenu.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,5 +1,5 @@
-#include "referenceharness.h"
-#include "referenceswitches.h"
+#include "reference/referenceharness.h"
+#include "reference/referenceswitches.h"
 
 #include <QQmlContext>
 #include <QQmlExpression>

@@ -1,8 +1,8 @@
-#include "gamefixture.h"
-#include "movies.h"
-#include "referencecomponent.h"
-#include "referencepausemenu.h"
-#include "referencetext.h"
+#include "support/gamefixture.h"
+#include "stories/movies.h"
+#include "reference/referencecomponent.h"
+#include "reference/referencepausemenu.h"
+#include "reference/referencetext.h"
 
 #include <QTest>
 

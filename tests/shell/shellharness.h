@@ -1,10 +1,10 @@
 #pragma once
 
-#include "abstractpausemenu.h"
-#include "gamefixture.h"
-#include "parolinohomecomponent.h"
-#include "parolinohomeview.h"
-#include "screenstack.h"
+#include "widgets/abstractpausemenu.h"
+#include "support/gamefixture.h"
+#include "shell/parolinohomecomponent.h"
+#include "shell/parolinohomeview.h"
+#include "app/screenstack.h"
 
 #include <QFile>
 #include <QQuickItem>

@@ -1,7 +1,7 @@
-#include "gameerror.h"
-#include "movies.h"
-#include "plutils.h"
-#include "shellharness.h"
+#include "core/gameerror.h"
+#include "stories/movies.h"
+#include "glossary/plutils.h"
+#include "shell/shellharness.h"
 
 #include <QSignalSpy>
 #include <QTest>

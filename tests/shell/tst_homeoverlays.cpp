@@ -1,6 +1,6 @@
-#include "aboutmenu.h"
-#include "instructionsmenu.h"
-#include "shellharness.h"
+#include "shell/aboutmenu.h"
+#include "shell/instructionsmenu.h"
+#include "shell/shellharness.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "gameerror.h"
-#include "selectplayersview.h"
-#include "shellharness.h"
+#include "core/gameerror.h"
+#include "shell/selectplayersview.h"
+#include "shell/shellharness.h"
 
 #include <QQuickItem>
 #include <QTest>

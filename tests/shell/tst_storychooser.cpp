@@ -1,8 +1,8 @@
-#include "gameerror.h"
-#include "movies.h"
-#include "selectstorymenu.h"
-#include "shellharness.h"
-#include "spinnerlist.h"
+#include "core/gameerror.h"
+#include "stories/movies.h"
+#include "shell/selectstorymenu.h"
+#include "shell/shellharness.h"
+#include "widgets/spinnerlist.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "fakes.h"
-#include "glosstables.h"
-#include "movies.h"
-#include "parolino.h"
-#include "parolinohomecomponent.h"
-#include "plutils.h"
+#include "support/fakes.h"
+#include "glossary/glosstables.h"
+#include "stories/movies.h"
+#include "app/parolino.h"
+#include "shell/parolinohomecomponent.h"
+#include "glossary/plutils.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "fakes.h"
-#include "movies.h"
-#include "parolino.h"
+#include "support/fakes.h"
+#include "stories/movies.h"
+#include "app/parolino.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "movies.h"
-#include "storyformat.h"
+#include "stories/movies.h"
+#include "stories/storyformat.h"
 
 #include <QTest>
 

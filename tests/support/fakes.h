@@ -1,9 +1,9 @@
 #pragma once
 
-#include "audio.h"
-#include "screenstack.h"
-#include "services.h"
-#include "timer.h"
+#include "platform/audio.h"
+#include "app/screenstack.h"
+#include "platform/services.h"
+#include "platform/timer.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,5 +1,5 @@
-#include "gamefixture.h"
-#include "bootstrap.h"
+#include "support/gamefixture.h"
+#include "app/bootstrap.h"
 
 #include <QElapsedTimer>
 #include <QTest>

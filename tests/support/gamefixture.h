@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fakes.h"
-#include "parolino.h"
+#include "support/fakes.h"
+#include "app/parolino.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "scaletextarea.h"
+#include "widgets/scaletextarea.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "abstracthint.h"
-#include "drawingcatalog.h"
-#include "gamefixture.h"
-#include "glossarea.h"
-#include "imagedisplay.h"
-#include "linedisplay.h"
-#include "linenumbutton.h"
-#include "parolino.h"
-#include "pausescoredisplay.h"
+#include "widgets/abstracthint.h"
+#include "widgets/drawingcatalog.h"
+#include "support/gamefixture.h"
+#include "widgets/glossarea.h"
+#include "widgets/imagedisplay.h"
+#include "widgets/linedisplay.h"
+#include "widgets/linenumbutton.h"
+#include "app/parolino.h"
+#include "widgets/pausescoredisplay.h"
 
 #include <QQmlComponent>
 #include <QRegularExpression>

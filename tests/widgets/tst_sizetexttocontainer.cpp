@@ -1,5 +1,5 @@
-#include "gameerror.h"
-#include "sizetexttocontainerutil.h"
+#include "core/gameerror.h"
+#include "widgets/sizetexttocontainerutil.h"
 
 #include <QTest>
 #include <cmath>

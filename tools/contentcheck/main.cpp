@@ -2,7 +2,7 @@
 // stops the build instead of surprising a player.
 //
 // usage: parolino_contentcheck FILE.tsv...   (gloss files live under glossary/)
-#include "storyformat.h"
+#include "stories/storyformat.h"
 
 #include <QCoreApplication>
 #include <QFile>

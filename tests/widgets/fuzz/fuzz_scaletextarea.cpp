@@ -1,7 +1,7 @@
 // libFuzzer target: any text set on a fitted text area, before or after its
 // first render, with or without a stored colour, then refitted and drawn.
 // The fitted size must stay finite and within the search window.
-#include "scaletextarea.h"
+#include "widgets/scaletextarea.h"
 
 #include <QGuiApplication>
 #include <QImage>

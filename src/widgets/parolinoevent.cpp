@@ -1,4 +1,4 @@
-#include "parolinoevent.h"
+#include "widgets/parolinoevent.h"
 
 namespace parolino {
 

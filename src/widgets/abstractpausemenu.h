@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parolinoevent.h"
+#include "widgets/parolinoevent.h"
 
 #include <QQuickItem>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "abstractpausemenu.h"
-#include "gameerror.h"
-#include "parolino.h"
-#include "parolinoview.h"
+#include "widgets/abstractpausemenu.h"
+#include "core/gameerror.h"
+#include "app/parolino.h"
+#include "app/parolinoview.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
