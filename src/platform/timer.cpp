@@ -74,7 +74,9 @@ Scheduler::Handle QtScheduler::schedule(int delayMs, std::function<void()> callb
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer, &QTimer::timeout, timer, [this, handle, timer, cb = std::move(callback)] {
-        m_pending.remove(handle);
+        // A timeout already queued when the handle was cancelled runs nothing.
+        if (!m_pending.remove(handle))
+            return;
         timer->deleteLater();
         cb();
     });
@@ -85,8 +87,10 @@ Scheduler::Handle QtScheduler::schedule(int delayMs, std::function<void()> callb
 
 void QtScheduler::cancel(Handle handle)
 {
-    if (QObject *timer = m_pending.take(handle))
+    if (QTimer *timer = m_pending.take(handle)) {
+        timer->stop();
         timer->deleteLater();
+    }
 }
 
 Scheduler::Handle ManualClock::schedule(int delayMs, std::function<void()> callback)

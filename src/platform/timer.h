@@ -4,6 +4,8 @@
 #include <QObject>
 #include <functional>
 
+class QTimer;
+
 namespace parolino {
 
 // What a timer needs of time: run a callback once after a delay, or cancel it.
@@ -63,7 +65,7 @@ public:
     void cancel(Handle handle) override;
 
 private:
-    QHash<Handle, QObject *> m_pending;
+    QHash<Handle, QTimer *> m_pending;
     Handle m_next = 1;
 };
 

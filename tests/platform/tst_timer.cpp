@@ -1,5 +1,6 @@
 #include "platform/timer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +22,8 @@ private slots:
     void handlerStoppingItsOwnTimerPreventsCompletion();
     void destroyedTimerNeverFires();
     void qtSchedulerRunsOnTheEventLoop();
+    void qtSchedulerHandlerActsOnATimerDueAtTheSameMoment_data();
+    void qtSchedulerHandlerActsOnATimerDueAtTheSameMoment();
 };
 
 void TimerTest::oneShotFiresOnceAfterItsDelay()
@@ -176,6 +179,52 @@ void TimerTest::qtSchedulerRunsOnTheEventLoop()
     t.start();
     QVERIFY(done.wait(2000));
     QCOMPARE(t.currentCount(), 2);
+}
+
+// Two timers due together on the real event loop: what the first one's
+// handler does to the second must hold, though the second's timeout may
+// already be on its way.
+void TimerTest::qtSchedulerHandlerActsOnATimerDueAtTheSameMoment_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("destroys it") << true;
+    QTest::newRow("restarts it") << false;
+}
+
+void TimerTest::qtSchedulerHandlerActsOnATimerDueAtTheSameMoment()
+{
+    QFETCH(bool, destroy);
+    QtScheduler scheduler;
+    for (int round = 0; round < 5; ++round) {
+        Timer first(scheduler, 50, 1);
+        auto *second = new Timer(scheduler, 50, 1);
+        QElapsedTimer clock;
+        qint64 secondFiredAt = -1;
+        QObject::connect(second, &Timer::timerComplete, [&] { secondFiredAt = clock.elapsed(); });
+        QObject::connect(&first, &Timer::timerComplete, [&] {
+            if (destroy) {
+                delete second;
+                second = nullptr;
+            } else {
+                second->stop();
+                second->start();
+            }
+        });
+        QSignalSpy firstDone(&first, &Timer::timerComplete);
+        clock.start();
+        first.start();
+        second->start();
+        QVERIFY(firstDone.wait(2000));
+        if (destroy) {
+            QTest::qWait(80);
+            QCOMPARE(secondFiredAt, -1);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(secondFiredAt >= 0, 2000);
+            // Restarted at 50 ms or later, it waits its whole delay again.
+            QVERIFY2(secondFiredAt >= 95, qPrintable(QString::number(secondFiredAt)));
+            delete second;
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TimerTest)
