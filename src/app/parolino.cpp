@@ -200,6 +200,17 @@ Timer *Parolino::createTimer(int delayMs, int repeatCount, QObject *parent) cons
     return new Timer(*m_platform.scheduler, delayMs, repeatCount, parent);
 }
 
+Timer *Parolino::createTimer(int delayMs, int repeatCount, QObject *parent, std::function<void()> onComplete,
+                             std::function<void()> onTick) const
+{
+    Timer *timer = createTimer(delayMs, repeatCount, parent);
+    if (onTick)
+        QObject::connect(timer, &Timer::timer, timer, [handler = std::move(onTick)] { guard(handler); });
+    if (onComplete)
+        QObject::connect(timer, &Timer::timerComplete, timer, [handler = std::move(onComplete)] { guard(handler); });
+    return timer;
+}
+
 void Parolino::setScreenStack(std::unique_ptr<ScreenStack> stack)
 {
     m_stack = std::move(stack);
@@ -236,7 +247,7 @@ void Parolino::removeKeyListener(quint64 id)
     m_keyListeners.removeIf([id](const KeyEntry &e) { return e.id == id; });
 }
 
-bool Parolino::keyDown(int key)
+bool Parolino::dispatchKey(const KeyInput &key)
 {
     m_keyListeners.removeIf([](const KeyEntry &e) { return e.hasOwner && !e.owner; });
     const QList<KeyEntry> listeners = m_keyListeners;
@@ -253,7 +264,7 @@ bool Parolino::keyDown(int key)
         if (stopped)
             return true;
     }
-    if (key == Qt::Key_Back || key == Qt::Key_Escape)
+    if (key.pressed && !key.autoRepeat && (key.key == Qt::Key_Back || key.key == Qt::Key_Escape))
         return platformBack();
     return false;
 }
@@ -272,9 +283,9 @@ bool Parolino::platformBack()
 
 bool Parolino::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (keyDown(key->key()))
+        if (dispatchKey({key->key(), event->type() == QEvent::KeyPress, key->isAutoRepeat()}))
             return true;
     }
     return QObject::eventFilter(watched, event);

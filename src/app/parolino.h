@@ -25,6 +25,13 @@ namespace parolino {
     X(a2) X(a3) X(a3End) X(a4) X(b4) X(c3) X(c4) X(c5) X(c5End) X(d3) X(d4) X(d5) X(e4) X(e5) X(f2) X(f3)    \
     X(f4) X(f4End) X(g3) X(g4)
 
+// One key event of the display.
+struct KeyInput {
+    int key = 0;
+    bool pressed = true;
+    bool autoRepeat = false;
+};
+
 // The screen stack's one transition.
 class CrossFade : public QObject
 {
@@ -130,6 +137,10 @@ public:
     const Platform &platform() const { return m_platform; }
     QSize screenSize() const;
     Timer *createTimer(int delayMs, int repeatCount, QObject *parent) const;
+    // The same, with handlers for the last firing and for every firing; both
+    // run under guard().
+    Timer *createTimer(int delayMs, int repeatCount, QObject *parent, std::function<void()> onComplete,
+                       std::function<void()> onTick = {}) const;
 
     // Screen stack.
     void setScreenStack(std::unique_ptr<ScreenStack> stack);
@@ -139,12 +150,14 @@ public:
     // Keyboard of the whole display. A listener returns true to stop the key
     // and cancel its default action. Listeners are held weakly: one whose
     // owner is gone is dropped.
-    using KeyListener = std::function<bool(int key)>;
+    using KeyListener = std::function<bool(const KeyInput &key)>;
     quint64 addKeyListener(QObject *owner, int priority, KeyListener listener);
     void removeKeyListener(quint64 id);
-    // Dispatches a key press; Back and Escape that no listener stops pop the
-    // top screen.
-    Q_INVOKABLE bool keyDown(int key);
+    // Dispatches a key press or release; a Back or Escape press that no
+    // listener stops pops the top screen.
+    bool dispatchKey(const KeyInput &key);
+    Q_INVOKABLE bool keyDown(int key) { return dispatchKey({key, true, false}); }
+    Q_INVOKABLE bool keyUp(int key) { return dispatchKey({key, false, false}); }
     // What the platform's Back key does: pop the top screen.
     Q_INVOKABLE bool goBack() { return platformBack(); }
 

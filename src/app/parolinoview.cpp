@@ -6,6 +6,22 @@ namespace parolino {
 
 ParolinoView::ParolinoView(QQuickItem *parent) : QQuickItem(parent) {}
 
+ParolinoView::~ParolinoView()
+{
+    listenToKeys(false);
+}
+
+void ParolinoView::listenToKeys(bool listen)
+{
+    // The application object may already be gone when the screen goes.
+    Parolino *app = context ? context : Parolino::instance();
+    if (m_keyListener && app)
+        app->removeKeyListener(m_keyListener);
+    m_keyListener = 0;
+    if (listen && takesKeys && app)
+        m_keyListener = app->addKeyListener(this, 0, [this](const KeyInput &key) { return onKeyInput(key); });
+}
+
 void ParolinoView::setTitle(const QString &title)
 {
     if (m_title == title)
@@ -19,6 +35,7 @@ void ParolinoView::setActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
+    listenToKeys(active);
     emit activeChanged();
     // Set from the screen stack's status binding: a failure stays here.
     guard([this, active] {

@@ -18,15 +18,8 @@ ReferenceComponent {
         color: "#FFB873"
     }
 
-    Item {
+    DesignCanvas {
         id: design
-
-        width: 960
-        height: 640
-        transform: Scale {
-            xScale: playback.width / design.width
-            yScale: playback.height / design.height
-        }
 
         Drawing {
             anchors.fill: parent

@@ -5,6 +5,7 @@
 #include "app/parolinoview.h"
 #include "reference/referenceswitches.h"
 #include "reference/referencetext.h"
+#include "widgets/lineaudio.h"
 #include "widgets/scaletextarea.h"
 #include "platform/timer.h"
 
@@ -43,11 +44,11 @@ void ReferenceComponent::onCreationComplete()
         throw GameError("no application object");
     setLineText(topLine, QString());
     setLineText(bottomLine, QString());
+    audio = new LineAudio(context, this);
+    connect(audio, &LineAudio::completed, this, [this] { guard([this] { onSoundComplete(); }); });
 
     auto make = [this](int delay, void (ReferenceComponent::*handler)()) {
-        Timer *timer = context->createTimer(delay, 1, this);
-        connect(timer, &Timer::timerComplete, this, [this, handler] { guard([&] { (this->*handler)(); }); });
-        return timer;
+        return context->createTimer(delay, 1, this, [this, handler] { (this->*handler)(); });
     };
     autoTimerForTargetFirstInitialPause =
         make(TARGET_FIRST_INITIAL_PAUSE, &ReferenceComponent::onAutoTimerForTargetFirstInitialPauseComplete);
@@ -95,11 +96,6 @@ int ReferenceComponent::lineCount() const
     return context && context->movieData ? int(context->movieData->size()) : 0;
 }
 
-QString ReferenceComponent::audioPath(int n) const
-{
-    return context->audioURLBase + context->lineNumToStringAndAddZeroesIfNeeded(n) + AUD_EXT;
-}
-
 void ReferenceComponent::setLineText(LineDisplay *line, const QString &html)
 {
     if (line && line->textArea)
@@ -118,53 +114,19 @@ QString ReferenceComponent::secondText() const
     return targetFirst() ? ReferenceText::cleaned(line.nativeText) : ReferenceText::spaced(line.targetText);
 }
 
-void ReferenceComponent::stopChannel()
-{
-    if (audioChannel)
-        audioChannel->stop();
-}
-
-void ReferenceComponent::playLineAudio(qint64 fromMs)
-{
-    if (!audio)
-        return;
-    SoundChannel *channel = audio->play(fromMs);
-    audioChannel = channel;
-    if (!channel)
-        return;
-    connect(channel, &SoundChannel::soundComplete, this, [this, channel] {
-        // Only the channel last started moves the chain on.
-        if (channel == audioChannel)
-            guard([this] { onSoundComplete(); });
-    });
-    // A backend that finds nothing to play may end the channel before we
-    // listen; the chain must not stall on it.
-    if (!channel->isPlaying() && channel == audioChannel)
-        onSoundComplete();
-}
-
 void ReferenceComponent::gotoLine(int n)
 {
     if (autoMode())
         killAnyRunningTimersAndSounds();
     if (n < 0 || n >= lineCount())
         return;
-    stopChannel();
     setLineNum(n);
-
-    if (audio)
-        audio->deleteLater();
-    // A load error is not shown: the line is silent.
-    audio = context->platform().audio->createSound(audioPath(n), this);
+    audio->load(n);
 
     setLineText(topLine, firstText());
     if (targetFirst()) {
-        if (autoMode()) {
-            playLineAudio(0);
-        } else {
-            // Manual mode: nothing listens for the end.
-            audioChannel = audio ? audio->play(0) : nullptr;
-        }
+        // In Manual mode nothing listens for the end.
+        audio->play(0, autoMode());
     } else if (autoMode()) {
         autoTimerForNativeFirstInitialPause->start();
     }
@@ -216,7 +178,7 @@ void ReferenceComponent::onAutoTimerForTargetFirstSecondaryPauseComplete()
 void ReferenceComponent::onAutoTimerForNativeFirstInitialPauseComplete()
 {
     onNextButtonClicked();
-    playLineAudio(0);
+    audio->play(0);
 }
 
 void ReferenceComponent::onAutoTimerForNativeFirstSecondaryPauseComplete()
@@ -232,7 +194,8 @@ void ReferenceComponent::onToggleChanged()
 
 void ReferenceComponent::killAnyRunningTimersAndSounds()
 {
-    stopChannel();
+    if (audio)
+        audio->stop();
     for (Timer *t : timers())
         if (t->running())
             t->stop();
@@ -240,17 +203,15 @@ void ReferenceComponent::killAnyRunningTimersAndSounds()
 
 void ReferenceComponent::onShowAndNextLineButtonPressed()
 {
-    if (!ParolinoView::acceptsInput(this))
-        return;
-    guard([this] { onNextButtonClicked(); });
+    ParolinoView::handleTouch(this, [this] { onNextButtonClicked(); });
 }
 
 template <typename Switch>
 void ReferenceComponent::flipAndRestart(Switch *toggle)
 {
-    if (!ParolinoView::acceptsInput(this) || !toggle)
+    if (!toggle)
         return;
-    guard([this, toggle] {
+    ParolinoView::handleTouch(this, [this, toggle] {
         toggle->flipSetting();
         onToggleChanged();
     });
@@ -268,9 +229,7 @@ void ReferenceComponent::onAutoSwitchPressed()
 
 void ReferenceComponent::onPauseClicked()
 {
-    if (!ParolinoView::acceptsInput(this))
-        return;
-    guard([this] {
+    ParolinoView::handleTouch(this, [this] {
         QPointer<ReferenceComponent> self(this);
         AbstractPauseMenu *menu = AbstractPauseMenu::open(this, kPauseMenuFile, [self](ParolinoEvent &event) {
             if (self)
@@ -291,13 +250,9 @@ void ReferenceComponent::onPauseMenuClose(ParolinoEvent &event)
 void ReferenceComponent::pause()
 {
     // Only the current line's own audio, still playing, is worth resuming;
-    // an ended or stopped line, or an earlier line's channel, saves nothing.
-    audioPositionBeforePause = -1;
-    if (audioChannel && audioChannel->isPlaying() && audioChannel->parent() == audio) {
-        const qint64 position = audioChannel->position();
-        audioPositionBeforePause = position > 0 ? position : -1;
-    }
-    stopChannel();
+    // an ended or stopped line saves nothing.
+    audioPositionBeforePause = audio->pausedPosition();
+    audio->stop();
     timerRunningBeforePause = nullptr;
     for (Timer *t : timers()) {
         if (t->running()) {
@@ -311,7 +266,7 @@ void ReferenceComponent::pause()
 void ReferenceComponent::unpause()
 {
     if (audioPositionBeforePause != -1)
-        playLineAudio(audioPositionBeforePause);
+        audio->play(audioPositionBeforePause);
     if (timerRunningBeforePause)
         timerRunningBeforePause->start();
     clearPauseState();
@@ -326,6 +281,12 @@ void ReferenceComponent::clearPauseState()
 void ReferenceComponent::dispose()
 {
     killAnyRunningTimersAndSounds();
+}
+
+void ReferenceComponent::enterLine(int index)
+{
+    setLineNum(index);
+    gotoLine(index);
 }
 
 } // namespace parolino

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "widgets/linedisplay.h"
 #include "reference/referenceswitches.h"
+#include "widgets/linedisplay.h"
+#include "widgets/linepausemenu.h"
 #include "widgets/scaletextarea.h"
 
 #include <QPointer>
@@ -10,16 +11,15 @@
 namespace parolino {
 
 class Parolino;
+class LineAudio;
 class ParolinoEvent;
-class Sound;
-class SoundChannel;
 class Timer;
 
 // The Reference screen's playback: each line shows one language on top and
 // reveals the other below, with the line audio beside the target text. In
 // Auto mode four one-shot timers step through the story; in Manual mode the
 // player does. The settings are read from the switches whenever needed.
-class ReferenceComponent : public QQuickItem
+class ReferenceComponent : public QQuickItem, public LinePauseOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +32,6 @@ class ReferenceComponent : public QQuickItem
     Q_PROPERTY(int lineNum READ getLineNum NOTIFY lineNumChanged)
 
 public:
-    static inline const QString AUD_EXT = QStringLiteral(".mp3");
     static constexpr int TARGET_FIRST_INITIAL_PAUSE = 4000;
     static constexpr int TARGET_FIRST_SECONDARY_PAUSE = 6000;
     static constexpr int NATIVE_FIRST_INITIAL_PAUSE = 8000;
@@ -53,8 +52,7 @@ public:
 
     // Playback state.
     int lineNum = 0;
-    QPointer<Sound> audio;
-    QPointer<SoundChannel> audioChannel;
+    LineAudio *audio = nullptr;
     bool bottomLineShowing = false;
     Timer *autoTimerForTargetFirstInitialPause = nullptr;
     Timer *autoTimerForTargetFirstSecondaryPause = nullptr;
@@ -69,7 +67,6 @@ public:
     bool autoMode() const;
     bool targetFirst() const;
     int lineCount() const;
-    QString audioPath(int n) const;
 
     void gotoLine(int n);
     void onNextButtonClicked();
@@ -84,8 +81,10 @@ public:
     void pause();
     void unpause();
     // Forgets what pause() saved: a line chosen in the pause menu replaces it.
-    void clearPauseState();
-    void dispose();
+    void clearPauseState() override;
+    void dispose() override;
+    int currentLine() const override { return lineNum; }
+    void enterLine(int index) override;
 
     // Touches, forwarded by the layout. A screen that is not the active one
     // ignores them.
@@ -109,8 +108,6 @@ private:
     void setLineText(LineDisplay *line, const QString &html);
     QString firstText() const;
     QString secondText() const;
-    void playLineAudio(qint64 fromMs);
-    void stopChannel();
     QList<Timer *> timers() const;
 };
 

@@ -2,7 +2,7 @@ list(APPEND PAROLINO_SOURCES
     reference/referencetext.h reference/referencetext.cpp
     reference/referenceswitches.h reference/referenceswitches.cpp
     reference/referencecomponent.h reference/referencecomponent.cpp
-    reference/referencepausemenu.h reference/referencepausemenu.cpp
+    reference/referencepausemenu.h
     reference/referenceview.h reference/referenceview.cpp)
 list(APPEND PAROLINO_QML
     reference/ReferenceScreen.qml

@@ -11,11 +11,7 @@ ParolinoHomeView::ParolinoHomeView(QQuickItem *parent) : ParolinoView(parent)
     setTitle(QStringLiteral(""));
     actionBarVisible = false;
     tabBarVisible = false;
-}
-
-ParolinoHomeView::~ParolinoHomeView()
-{
-    removeKeyListener();
+    takesKeys = true;
 }
 
 bool ParolinoHomeView::isFrozen() const
@@ -57,34 +53,10 @@ void ParolinoHomeView::onSelection(int mode)
         app->pushView(screen);
 }
 
-bool ParolinoHomeView::onKeyPress(int key)
+bool ParolinoHomeView::onKeyInput(const KeyInput &key)
 {
     // Escape is the desktop's Back key.
-    return key == Qt::Key_Back || key == Qt::Key_Escape;
-}
-
-void ParolinoHomeView::onViewActivate()
-{
-    Parolino *app = context ? context : Parolino::instance();
-    if (!app || !window())
-        return;
-    removeKeyListener();
-    m_keyListener = app->addKeyListener(this, 0, [this](int key) { return onKeyPress(key); });
-}
-
-void ParolinoHomeView::onViewDeactivate()
-{
-    removeKeyListener();
-}
-
-void ParolinoHomeView::removeKeyListener()
-{
-    if (!m_keyListener)
-        return;
-    // The application object may already be gone when the screen goes.
-    if (Parolino *app = Parolino::instance())
-        app->removeKeyListener(m_keyListener);
-    m_keyListener = 0;
+    return key.key == Qt::Key_Back || key.key == Qt::Key_Escape;
 }
 
 } // namespace parolino

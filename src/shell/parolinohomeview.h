@@ -24,7 +24,6 @@ public:
     static constexpr quint32 BACKGROUND_COLOR = 0xFFB873;
 
     explicit ParolinoHomeView(QQuickItem *parent = nullptr);
-    ~ParolinoHomeView() override;
 
     QColor backgroundColor() const { return QColor::fromRgb(BACKGROUND_COLOR); }
     bool isFrozen() const;
@@ -33,10 +32,7 @@ public:
     // for any other value.
     void onSelection(int mode);
     // Stops the Back key; every other key passes.
-    bool onKeyPress(int key);
-
-    void onViewActivate() override;
-    void onViewDeactivate() override;
+    bool onKeyInput(const KeyInput &key) override;
 
     ParolinoHomeComponent *component() const { return m_component; }
     void setComponent(ParolinoHomeComponent *component);
@@ -45,10 +41,7 @@ signals:
     void frozenChanged();
 
 private:
-    void removeKeyListener();
-
     QPointer<ParolinoHomeComponent> m_component;
-    quint64 m_keyListener = 0;
 };
 
 } // namespace parolino

@@ -11,11 +11,6 @@ void SelectStoryMenu::onCreationComplete()
 {
     AbstractPauseMenu::onCreationComplete();
     ownerCasted = qobject_cast<ParolinoHomeComponent *>(owner());
-    if (spinnerList) {
-        spinnerList->setRowList({snipe, norman, atSea, minute, walterSchnaffs});
-        connect(spinnerList, &SpinnerList::selectionChanged, this, &SelectStoryMenu::onLineNumChanged,
-                Qt::UniqueConnection);
-    }
     const int story = context ? context->selectedStory : -1;
     int row = -1;
     switch (story) {
@@ -38,7 +33,8 @@ void SelectStoryMenu::onCreationComplete()
         throw GameError("unregistered story");
     }
     if (spinnerList)
-        spinnerList->setSelectedIndex(row);
+        spinnerList->offer({snipe, norman, atSea, minute, walterSchnaffs}, row, this,
+                           [this](int index) { onLineNumChanged(index); });
 }
 
 void SelectStoryMenu::onLineNumChanged(int) {}

@@ -12,7 +12,6 @@ list(APPEND PAROLINO_QML
     shell/PlayerCountScreen.qml
     shell/PlayerCountPanel.qml
     shell/SelectStoryScreen.qml
-    shell/FullPageFrame.qml
     shell/PagePlate.qml
     shell/StoryChooser.qml
     shell/HelpPages.qml

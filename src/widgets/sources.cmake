@@ -1,6 +1,8 @@
 list(APPEND PAROLINO_SOURCES
     widgets/parolinoevent.h widgets/parolinoevent.cpp
     widgets/abstractpausemenu.h widgets/abstractpausemenu.cpp
+    widgets/lineaudio.h widgets/lineaudio.cpp
+    widgets/linepausemenu.h widgets/linepausemenu.cpp
     widgets/sizetexttocontainerutil.h widgets/sizetexttocontainerutil.cpp
     widgets/scaletextarea.h widgets/scaletextarea.cpp
     widgets/drawingcatalog.h widgets/drawingcatalog.cpp
@@ -19,7 +21,10 @@ list(APPEND PAROLINO_QML
     widgets/ScorePlate.qml
     widgets/TranslateHintButton.qml
     widgets/NextLineHintButton.qml
-    widgets/GlossPanel.qml)
+    widgets/GlossPanel.qml
+    widgets/LinePauseLayout.qml
+    widgets/DesignCanvas.qml
+    widgets/FullPageFrame.qml)
 list(APPEND PAROLINO_SOURCES
     widgets/spinnerlist.h widgets/spinnerlist.cpp)
 list(APPEND PAROLINO_QML

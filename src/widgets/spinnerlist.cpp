@@ -1,4 +1,5 @@
 #include "widgets/spinnerlist.h"
+#include "core/gameerror.h"
 
 namespace parolino {
 
@@ -58,6 +59,15 @@ void SpinnerList::setRows(const QVariantList &rows)
             list.append(Row{map.value(QStringLiteral("name")).toString(), map.value(QStringLiteral("id"))});
     }
     setRowList(std::move(list));
+}
+
+void SpinnerList::offer(QList<Row> rows, int selected, QObject *receiver, std::function<void(int)> onChoice)
+{
+    setRowList(std::move(rows));
+    setSelectedIndex(selected);
+    disconnect(this, &SpinnerList::selectionChanged, receiver, nullptr);
+    connect(this, &SpinnerList::selectionChanged, receiver,
+            [handler = std::move(onChoice)](int index) { guard([&] { handler(index); }); });
 }
 
 void SpinnerList::setRowList(QList<Row> rows)

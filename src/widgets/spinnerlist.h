@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QVariant>
+#include <functional>
 
 namespace parolino {
 
@@ -67,6 +68,11 @@ public:
 
     // The player has brought the list to rest on a row.
     Q_INVOKABLE void settle(int index);
+
+    // What every chooser does: shows `rows` resting on `selected` (no
+    // report), and sends the player's later choices to `onChoice`, run under
+    // guard(). A receiver's earlier handler is replaced.
+    void offer(QList<Row> rows, int selected, QObject *receiver, std::function<void(int)> onChoice);
 
 signals:
     void rowsChanged();

@@ -3,6 +3,7 @@
 #include "app/parolino.h"
 #include "app/parolinoview.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -37,6 +38,9 @@ private slots:
     void keyListenerChangesDuringAKey();
     void backKeyPopsUnlessStopped();
     void guardReportsAndSurvives();
+    void screenKeysFollowItsActivation_data();
+    void screenKeysFollowItsActivation();
+    void keyEventsReachScreensWithPressReleaseAndRepeat();
     void screenHandlerFailuresStayInTheScreen_data();
     void screenHandlerFailuresStayInTheScreen();
 };
@@ -185,8 +189,8 @@ void ParolinoTest::keyListenersByPriorityAndWeakly()
     Parolino app(p.platform());
     QStringList calls;
     auto owner = std::make_unique<QObject>();
-    app.addKeyListener(owner.get(), 0, [&](int) { calls << "low"; return false; });
-    app.addKeyListener(nullptr, 5, [&](int) { calls << "high"; return false; });
+    app.addKeyListener(owner.get(), 0, [&](const KeyInput &) { calls << "low"; return false; });
+    app.addKeyListener(nullptr, 5, [&](const KeyInput &) { calls << "high"; return false; });
     app.keyDown(Qt::Key_Q);
     QCOMPARE(calls, (QStringList{"high", "low"}));
     calls.clear();
@@ -208,17 +212,17 @@ void ParolinoTest::keyListenerChangesDuringAKey()
 
     QStringList calls;
     quint64 removed = 0;
-    app.addKeyListener(nullptr, 9, [&](int) -> bool {
+    app.addKeyListener(nullptr, 9, [&](const KeyInput &) -> bool {
         calls << "failing";
         throw GameError("no such line");
     });
-    app.addKeyListener(nullptr, 8, [&](int) {
+    app.addKeyListener(nullptr, 8, [&](const KeyInput &) {
         calls << "remover";
         app.removeKeyListener(removed);
         return false;
     });
-    removed = app.addKeyListener(nullptr, 7, [&](int) { calls << "removed"; return true; });
-    app.addKeyListener(nullptr, 6, [&](int) { calls << "last"; return false; });
+    removed = app.addKeyListener(nullptr, 7, [&](const KeyInput &) { calls << "removed"; return true; });
+    app.addKeyListener(nullptr, 6, [&](const KeyInput &) { calls << "last"; return false; });
 
     QTest::ignoreMessage(QtWarningMsg, "no such line");
     bool stopped = true;
@@ -239,7 +243,7 @@ void ParolinoTest::backKeyPopsUnlessStopped()
     QVERIFY(app.keyDown(Qt::Key_Back));
     QCOMPARE(names->names, QStringList{"ParolinoHomeView"});
     app.pushView(QStringLiteral("ReferenceView"));
-    const quint64 id = app.addKeyListener(nullptr, 0, [](int key) { return key == Qt::Key_Back; });
+    const quint64 id = app.addKeyListener(nullptr, 0, [](const KeyInput &key) { return key.key == Qt::Key_Back; });
     QVERIFY(app.keyDown(Qt::Key_Back));
     QCOMPARE(names->names.size(), 2);
     app.removeKeyListener(id);
@@ -314,6 +318,85 @@ void ParolinoTest::screenHandlerFailuresStayInTheScreen()
     QCOMPARE(view.ran, (QStringList{"creation", "activation", "deactivation"}));
     QCOMPARE(view.context, &app);
     QVERIFY(!view.isActive());
+}
+
+// A screen that takes keys and records them.
+class KeyView : public ParolinoView
+{
+public:
+    explicit KeyView(bool takes) { takesKeys = takes; }
+    bool onKeyInput(const KeyInput &key) override
+    {
+        keys.append(key);
+        return true;
+    }
+    QList<KeyInput> keys;
+};
+
+void ParolinoTest::screenKeysFollowItsActivation_data()
+{
+    QTest::addColumn<bool>("takesKeys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("active") << true << "nothing" << true;
+    QTest::newRow("deactivated") << true << "deactivate" << false;
+    QTest::newRow("reactivated") << true << "reactivate" << true;
+    QTest::newRow("destroyed") << true << "destroy" << false;
+    QTest::newRow("takes no keys") << false << "nothing" << false;
+}
+
+// A screen hears the keys only while it is the active one, and nothing of a
+// screen is called once it is gone.
+void ParolinoTest::screenKeysFollowItsActivation()
+{
+    QFETCH(bool, takesKeys);
+    QFETCH(QString, after);
+    QFETCH(bool, heard);
+    TestPlatform p;
+    Parolino app(p.platform());
+    auto view = std::make_unique<KeyView>(takesKeys);
+    view->setActive(true);
+    if (after == "deactivate") {
+        view->setActive(false);
+    } else if (after == "reactivate") {
+        view->setActive(false);
+        view->setActive(true);
+    } else if (after == "destroy") {
+        view.reset();
+    }
+    const bool stopped = app.keyDown(Qt::Key_Q);
+    QCOMPARE(stopped, heard);
+    if (view)
+        QCOMPARE(view->keys.size(), heard ? 1 : 0);
+}
+
+// Keys from the display: presses and releases of several keys, auto-repeat
+// marked, all reach the active screen.
+void ParolinoTest::keyEventsReachScreensWithPressReleaseAndRepeat()
+{
+    TestPlatform p;
+    Parolino app(p.platform());
+    KeyView view(true);
+    view.setActive(true);
+    QObject display;
+    display.installEventFilter(&app);
+    const QList<std::tuple<QEvent::Type, int, bool>> events{{QEvent::KeyPress, Qt::Key_Q, false},
+                                                            {QEvent::KeyPress, Qt::Key_O, false},
+                                                            {QEvent::KeyPress, Qt::Key_Q, true},
+                                                            {QEvent::KeyRelease, Qt::Key_Q, false},
+                                                            {QEvent::KeyRelease, Qt::Key_O, false}};
+    for (const auto &[type, key, repeat] : events) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(&display, &event);
+    }
+    QCOMPARE(view.keys.size(), 5);
+    const QList<std::tuple<int, bool, bool>> expected{{Qt::Key_Q, true, false},
+                                                      {Qt::Key_O, true, false},
+                                                      {Qt::Key_Q, true, true},
+                                                      {Qt::Key_Q, false, false},
+                                                      {Qt::Key_O, false, false}};
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QCOMPARE(std::make_tuple(view.keys[i].key, view.keys[i].pressed, view.keys[i].autoRepeat), expected[i]);
 }
 
 QTEST_MAIN(ParolinoTest)

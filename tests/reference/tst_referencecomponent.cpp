@@ -614,7 +614,7 @@ void ReferenceComponentTest::pauseMenuShowsTheLineNumber()
     ReferencePauseMenu *menu = h.pause();
     QVERIFY(menu);
     QCOMPARE(menu->state(), ReferencePauseMenu::BASE);
-    QCOMPARE(menu->ownerCasted.data(), h.c());
+    QCOMPARE(dynamic_cast<ReferenceComponent *>(menu->lineOwner()), h.c());
     QCOMPARE(menu->lineNumButton->lineNum(), 42);
     QCOMPARE(menu->maxLine->text(), QStringLiteral("/50"));
     QVERIFY(menu->isVisible());

@@ -1,0 +1,76 @@
+#include "widgets/linepausemenu.h"
+#include "app/parolino.h"
+#include "app/parolinoview.h"
+#include "core/gameerror.h"
+
+namespace parolino {
+
+LinePauseMenu::LinePauseMenu(QQuickItem *parent) : AbstractPauseMenu(parent)
+{
+    setState(BASE);
+}
+
+LinePauseOwner *LinePauseMenu::lineOwner() const
+{
+    // Null once the screen beneath is gone.
+    return owner() ? m_lineOwner : nullptr;
+}
+
+void LinePauseMenu::onCreationComplete()
+{
+    AbstractPauseMenu::onCreationComplete();
+    m_lineOwner = dynamic_cast<LinePauseOwner *>(owner());
+    if (!m_lineOwner)
+        throw GameError("pause menu without its screen");
+    if (lineNumButton)
+        lineNumButton->setLineNum(m_lineOwner->currentLine() + 1);
+    if (maxLine && context)
+        maxLine->setText(QStringLiteral("/") + QString::number(context->movieData ? context->movieData->size() : 0));
+}
+
+QList<SpinnerList::Row> LinePauseMenu::lineRows() const
+{
+    QList<SpinnerList::Row> rows;
+    if (!context || !context->movieData)
+        return rows;
+    const StoryScript &script = *context->movieData;
+    rows.reserve(script.size());
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const int number = int(i) + 1;
+        rows.append({QString::number(number) + QStringLiteral(": ") + script[i].targetText, number});
+    }
+    return rows;
+}
+
+void LinePauseMenu::onChangeLineButton()
+{
+    setState(CHANGE_LINE_NUM);
+    LinePauseOwner *screen = lineOwner();
+    if (!spinnerList || !screen)
+        return;
+    // Opening on the current line is no choice of the player's: nothing is
+    // entered.
+    spinnerList->offer(lineRows(), screen->currentLine(), this, [this](int index) { onLineNumChanged(index); });
+}
+
+void LinePauseMenu::onLineNumChanged(int index)
+{
+    if (LinePauseOwner *screen = lineOwner()) {
+        screen->enterLine(index);
+        screen->clearPauseState();
+    }
+}
+
+void LinePauseMenu::onMainMenuClicked()
+{
+    AbstractPauseMenu::onMainMenuClicked();
+    if (LinePauseOwner *screen = lineOwner())
+        screen->dispose();
+}
+
+void LinePauseMenu::onChangeLinePressed()
+{
+    ParolinoView::handleTouch(this, [this] { onChangeLineButton(); });
+}
+
+} // namespace parolino
