@@ -55,7 +55,7 @@ void registerViews()
     placeholder(views::scrambleMulti, "ScrambleAbstractView");
     placeholder(views::quickmatchSingle, "");
     placeholder(views::quickmatchMulti, "QuickmatchMultiplayerView");
-    placeholder(views::guess, "GuessTheNextLineView");
+    view(views::guess, "guess/GuessScreen.qml");
 }
 
 QQuickWindow *loadGame(QQmlApplicationEngine &engine, Parolino &game)

@@ -1,0 +1,23 @@
+#include "guess/guesstext.h"
+
+#include <QStringList>
+
+namespace parolino {
+
+QString GuessText::spaced(const QString &text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+QString GuessText::cleaned(const QString &text)
+{
+    static const QStringList spans = {QStringLiteral("<font color='#0000aa'>"),
+                                      QStringLiteral("<font color='#333399'>"), QStringLiteral("</font>")};
+    QString result = spaced(text);
+    for (const QString &span : spans)
+        result.remove(span);
+    return result;
+}
+
+} // namespace parolino

@@ -1,0 +1,318 @@
+#include "guess/guessthenextlinecomponent.h"
+#include "app/parolino.h"
+#include "app/parolinoview.h"
+#include "core/gameerror.h"
+#include "glossary/plutils.h"
+#include "guess/guesstext.h"
+#include "widgets/abstractpausemenu.h"
+#include "widgets/tween.h"
+
+#include <cmath>
+
+namespace parolino {
+
+namespace {
+const QString kPauseMenuFile = QStringLiteral("guess/GuessPauseOverlay.qml");
+constexpr double kPopInSeconds = 0.5;
+constexpr double kShadowSeconds = 0.3;
+const DropShadowFilter kInARowShadow{0x9999AA, 1.0, 4.0, 4.0, 0.5};
+} // namespace
+
+GuessTheNextLineComponent::GuessTheNextLineComponent(QQuickItem *parent) : QQuickItem(parent) {}
+
+GuessTheNextLineComponent::~GuessTheNextLineComponent()
+{
+    // A screen that is gone says nothing more.
+    dispose();
+}
+
+void GuessTheNextLineComponent::componentComplete()
+{
+    QQuickItem::componentComplete();
+    guard([this] { onCreationComplete(); });
+}
+
+void GuessTheNextLineComponent::onCreationComplete()
+{
+    context = Parolino::instance();
+    if (!context)
+        throw GameError("no application object");
+    hideInARow();
+    selectionAreas = {selectionArea0, selectionArea1, selectionArea2};
+    for (int i = 0; i < selectionAreas.size(); ++i) {
+        SelectionArea *box = selectionAreas[i];
+        if (!box)
+            throw GameError("candidate box missing from the layout");
+        connect(box, &SelectionArea::clicked, this, [this, i] { guard([&] { onSelectionMade(i); }); });
+    }
+    if (translateHint)
+        connect(translateHint, &AbstractHint::clicked, this, [this] { guard([this] { onTranslationButtonClicked(); }); });
+    if (nextLineHint)
+        connect(nextLineHint, &AbstractHint::clicked, this, [this] { guard([this] { onHintButtonClicked(); }); });
+    setArea(currentLineArea, QString());
+    setArea(translationHintArea, QString());
+    for (AbstractHint *hint : {static_cast<AbstractHint *>(translateHint), static_cast<AbstractHint *>(nextLineHint)})
+        if (hint)
+            hint->setLevel(AbstractHint::READY_TO_USE);
+    setState(DEFAULT);
+    gotoNextLine();
+    playCurrentAudioLine();
+}
+
+int GuessTheNextLineComponent::lineCount() const
+{
+    return context && context->movieData ? int(context->movieData->size()) : 0;
+}
+
+void GuessTheNextLineComponent::setArea(TopLineDisplay *area, const QString &html)
+{
+    if (area)
+        area->setText(html);
+}
+
+int GuessTheNextLineComponent::levelForCooldown(int cooldown)
+{
+    switch (cooldown) {
+    case 0: return AbstractHint::READY_TO_USE;
+    case 1: return AbstractHint::TWO_ROUND_PASSED;
+    case 2: return AbstractHint::ONE_ROUND_PASSED;
+    case 3: return AbstractHint::EMPTY;
+    }
+    throw GameError("Unrecognized Cooldown Level");
+}
+
+void GuessTheNextLineComponent::setTranslationCooldown(int value)
+{
+    const int level = levelForCooldown(value);
+    if (translateHint)
+        translateHint->setLevel(level);
+    m_translationCooldown = value;
+}
+
+void GuessTheNextLineComponent::setNextLineCooldown(int value)
+{
+    const int level = levelForCooldown(value);
+    if (nextLineHint)
+        nextLineHint->setLevel(level);
+    m_nextLineCooldown = value;
+}
+
+bool GuessTheNextLineComponent::nextLineHintAvailable() const
+{
+    return lineNum >= 0 && lineNum + 2 < lineCount();
+}
+
+int GuessTheNextLineComponent::drawDistractor(int n, int exclude) const
+{
+    const int count = lineCount();
+    auto allowed = [&](int line) { return line != n && line != n + 1 && line != exclude; };
+    int free = 0;
+    for (int line = 0; line < count; ++line)
+        free += allowed(line);
+    if (free == 0)
+        return SelectionArea::NO_LINE;
+    for (int tries = 0; tries < MAX_REDRAWS; ++tries) {
+        const int line = int(std::floor(PLUtils::nextRandom() * count));
+        if (allowed(line))
+            return line;
+    }
+    for (int line = 0;; ++line)
+        if (allowed(line))
+            return line;
+}
+
+void GuessTheNextLineComponent::gotoLine(int n)
+{
+    stopAudio();
+    const int count = lineCount();
+    if (count < 2) {
+        for (SelectionArea *box : std::as_const(selectionAreas))
+            box->setLineNum(SelectionArea::NO_LINE);
+        throw GameError("a story needs two lines for a round");
+    }
+    // A given line needs a line after it: past the end, play starts over.
+    if (n < 0 || n > count - 2)
+        n = 0;
+    lineNum = n;
+    emit lineNumChanged();
+    setArea(currentLineArea, GuessText::cleaned(context->movieData->at(n).targetText));
+    setArea(translationHintArea, QString());
+
+    const int first = drawDistractor(n, SelectionArea::NO_LINE);
+    const int second = drawDistractor(n, first);
+    QList<int> lines{first, second, n + 1};
+    const QList<int> shuffled = PLUtils::shuffleArray(lines);
+    for (int i = 0; i < selectionAreas.size(); ++i) {
+        selectionAreas[i]->setLineNum(shuffled[i]);
+        if (shuffled[i] == n + 1)
+            correctTA = i;
+    }
+
+    if (m_translationCooldown > 0)
+        setTranslationCooldown(m_translationCooldown - 1);
+    if (m_nextLineCooldown > 0)
+        setNextLineCooldown(m_nextLineCooldown - 1);
+}
+
+void GuessTheNextLineComponent::gotoNextLine()
+{
+    gotoLine(hintUsedThisRound ? lineNum + 2 : lineNum + 1);
+    hintUsedThisRound = false;
+}
+
+void GuessTheNextLineComponent::enterLine(int index)
+{
+    if (inSummary()) {
+        setState(DEFAULT);
+        for (SelectionArea *box : std::as_const(selectionAreas))
+            box->resetColor();
+    }
+    gotoLine(index);
+}
+
+void GuessTheNextLineComponent::playLine(int index)
+{
+    stopAudio();
+    if (!context->hasAudio)
+        return;
+    if (m_sound)
+        m_sound->deleteLater();
+    const QString path = context->audioURLBase + context->lineNumToStringAndAddZeroesIfNeeded(index) + AUD_EXT;
+    // An unreadable file is not reported: the line is silent.
+    m_sound = context->platform().audio->createSound(path, this);
+    audioPlayer = m_sound ? m_sound->play(0) : nullptr;
+}
+
+void GuessTheNextLineComponent::stopAudio()
+{
+    if (audioPlayer)
+        audioPlayer->stop();
+}
+
+void GuessTheNextLineComponent::playCurrentAudioLine()
+{
+    playLine(lineNum);
+}
+
+void GuessTheNextLineComponent::onSelectionMade(int index)
+{
+    if (index < 0 || index >= selectionAreas.size())
+        throw GameError("unrecognized selection");
+    SelectionArea *box = selectionAreas[index];
+    // Red boxes, boxes without a candidate and the hidden boxes of the
+    // summary take no pick.
+    if (!box->showingTargetLang || inSummary())
+        return;
+    if (index == correctTA)
+        onCorrectSelected();
+    else
+        onIncorrectSelected(index);
+}
+
+void GuessTheNextLineComponent::onIncorrectSelected(int index)
+{
+    ++numIncorrect;
+    currentInARow = 0;
+    hideInARow();
+    selectionAreas[index]->incorrectSelection();
+}
+
+void GuessTheNextLineComponent::onCorrectSelected()
+{
+    stopAudio();
+    ++numCorrect;
+    ++currentInARow;
+    if (inARowLabel)
+        inARowLabel->setText(QString::number(currentInARow) + IN_A_ROW);
+    topInARow = std::max(topInARow, currentInARow);
+    if (currentInARow > 5)
+        updateInARow();
+    else
+        hideInARow();
+
+    setState(SUMMARY_NO_IMAGE);
+    const MovieLine &given = context->movieData->at(lineNum);
+    const MovieLine &answer = context->movieData->at(lineNum + 1);
+    setArea(currentLineArea, GuessText::spaced(given.targetText));
+    setArea(translationHintArea, GuessText::cleaned(given.nativeText));
+    setArea(summaryArea0, GuessText::cleaned(answer.targetText));
+    setArea(summaryArea1, GuessText::cleaned(answer.nativeText));
+    playLine(lineNum + 1);
+}
+
+void GuessTheNextLineComponent::hideInARow()
+{
+    if (inARowLabel)
+        inARowLabel->setVisible(false);
+}
+
+void GuessTheNextLineComponent::updateInARow()
+{
+    if (currentInARow % 5 != 0 || !inARowLabel)
+        return;
+    inARowLabel->setVisible(true);
+    inARowLabel->setScale(0.1);
+    emit inARowPopIn(kPopInSeconds);
+    startDropShadowTween(inARowLabel, kInARowShadow, kShadowSeconds);
+}
+
+void GuessTheNextLineComponent::onSummaryContinueClicked()
+{
+    setState(DEFAULT);
+    for (SelectionArea *box : std::as_const(selectionAreas))
+        box->resetColor();
+    gotoNextLine();
+}
+
+void GuessTheNextLineComponent::onTranslationButtonClicked()
+{
+    if (inSummary() || m_translationCooldown != 0)
+        return;
+    setArea(translationHintArea, GuessText::cleaned(context->movieData->at(lineNum).nativeText));
+    setTranslationCooldown(TRANSLATION_COOLDOWN_LENGTH);
+}
+
+void GuessTheNextLineComponent::onHintButtonClicked()
+{
+    // Only a press that shows the line marks the round.
+    if (inSummary() || m_nextLineCooldown != 0 || !nextLineHintAvailable())
+        return;
+    setArea(translationHintArea, GuessText::cleaned(context->movieData->at(lineNum + 2).targetText));
+    setNextLineCooldown(NEXTLINE_COOLDOWN_LENGTH);
+    hintUsedThisRound = true;
+}
+
+void GuessTheNextLineComponent::onPauseClicked()
+{
+    QPointer<GuessTheNextLineComponent> self(this);
+    AbstractPauseMenu *menu = AbstractPauseMenu::open(this, kPauseMenuFile, [self](ParolinoEvent &event) {
+        if (self)
+            guard([&] { self->onPauseMenuClose(event); });
+    });
+    if (!menu)
+        throw GameError("the pause menu could not be made");
+}
+
+void GuessTheNextLineComponent::onPauseMenuClose(ParolinoEvent &event)
+{
+    AbstractPauseMenu::removeFromOwner(event.target());
+}
+
+void GuessTheNextLineComponent::dispose()
+{
+    stopAudio();
+}
+
+void GuessTheNextLineComponent::onPauseTouched()
+{
+    if (ParolinoView::acceptsInput(this))
+        guard([this] { onPauseClicked(); });
+}
+
+void GuessTheNextLineComponent::onSummaryContinueTouched()
+{
+    if (ParolinoView::acceptsInput(this))
+        guard([this] { onSummaryContinueClicked(); });
+}
+
+} // namespace parolino

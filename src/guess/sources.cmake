@@ -1,0 +1,10 @@
+list(APPEND PAROLINO_SOURCES
+    guess/guesstext.h guess/guesstext.cpp
+    guess/selectionarea.h guess/selectionarea.cpp
+    guess/guessthenextlinecomponent.h guess/guessthenextlinecomponent.cpp
+    guess/guessthenextlineview.h guess/guessthenextlineview.cpp)
+list(APPEND PAROLINO_QML
+    guess/GuessScreen.qml
+    guess/GuessPlayfield.qml
+    guess/CandidateBox.qml
+    guess/LineBanner.qml)
