@@ -26,15 +26,8 @@ GuessTheNextLineComponent {
         color: "#FFB873"
     }
 
-    Item {
+    DesignCanvas {
         id: design
-
-        width: 960
-        height: 640
-        transform: Scale {
-            xScale: game.width / design.width
-            yScale: game.height / design.height
-        }
 
         // The side panel: the backdrop art at its own aspect, its middle kept.
         Item {

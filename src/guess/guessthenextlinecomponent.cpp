@@ -5,6 +5,7 @@
 #include "glossary/plutils.h"
 #include "guess/guesstext.h"
 #include "widgets/abstractpausemenu.h"
+#include "widgets/lineaudio.h"
 #include "widgets/tween.h"
 
 #include <cmath>
@@ -20,12 +21,6 @@ const DropShadowFilter kInARowShadow{0x9999AA, 1.0, 4.0, 4.0, 0.5};
 
 GuessTheNextLineComponent::GuessTheNextLineComponent(QQuickItem *parent) : QQuickItem(parent) {}
 
-GuessTheNextLineComponent::~GuessTheNextLineComponent()
-{
-    // A screen that is gone says nothing more.
-    dispose();
-}
-
 void GuessTheNextLineComponent::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -37,18 +32,23 @@ void GuessTheNextLineComponent::onCreationComplete()
     context = Parolino::instance();
     if (!context)
         throw GameError("no application object");
+    // Owned here: it falls silent with the screen.
+    audioPlayer = new LineAudio(context, this);
     hideInARow();
     selectionAreas = {selectionArea0, selectionArea1, selectionArea2};
     for (int i = 0; i < selectionAreas.size(); ++i) {
         SelectionArea *box = selectionAreas[i];
         if (!box)
             throw GameError("candidate box missing from the layout");
-        connect(box, &SelectionArea::clicked, this, [this, i] { guard([&] { onSelectionMade(i); }); });
+        connect(box, &SelectionArea::clicked, this,
+                [this, i] { ParolinoView::handleTouch(this, [this, i] { onSelectionMade(i); }); });
     }
     if (translateHint)
-        connect(translateHint, &AbstractHint::clicked, this, [this] { guard([this] { onTranslationButtonClicked(); }); });
+        connect(translateHint, &AbstractHint::clicked, this,
+                [this] { ParolinoView::handleTouch(this, [this] { onTranslationButtonClicked(); }); });
     if (nextLineHint)
-        connect(nextLineHint, &AbstractHint::clicked, this, [this] { guard([this] { onHintButtonClicked(); }); });
+        connect(nextLineHint, &AbstractHint::clicked, this,
+                [this] { ParolinoView::handleTouch(this, [this] { onHintButtonClicked(); }); });
     setArea(currentLineArea, QString());
     setArea(translationHintArea, QString());
     for (AbstractHint *hint : {static_cast<AbstractHint *>(translateHint), static_cast<AbstractHint *>(nextLineHint)})
@@ -175,12 +175,9 @@ void GuessTheNextLineComponent::playLine(int index)
     stopAudio();
     if (!context->hasAudio)
         return;
-    if (m_sound)
-        m_sound->deleteLater();
-    const QString path = context->audioURLBase + context->lineNumToStringAndAddZeroesIfNeeded(index) + AUD_EXT;
-    // An unreadable file is not reported: the line is silent.
-    m_sound = context->platform().audio->createSound(path, this);
-    audioPlayer = m_sound ? m_sound->play(0) : nullptr;
+    // Nothing waits for the end; a file that cannot be read is silent.
+    audioPlayer->load(index);
+    audioPlayer->play(0, false);
 }
 
 void GuessTheNextLineComponent::stopAudio()
@@ -305,14 +302,12 @@ void GuessTheNextLineComponent::dispose()
 
 void GuessTheNextLineComponent::onPauseTouched()
 {
-    if (ParolinoView::acceptsInput(this))
-        guard([this] { onPauseClicked(); });
+    ParolinoView::handleTouch(this, [this] { onPauseClicked(); });
 }
 
 void GuessTheNextLineComponent::onSummaryContinueTouched()
 {
-    if (ParolinoView::acceptsInput(this))
-        guard([this] { onSummaryContinueClicked(); });
+    ParolinoView::handleTouch(this, [this] { onSummaryContinueClicked(); });
 }
 
 } // namespace parolino

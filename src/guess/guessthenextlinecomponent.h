@@ -2,6 +2,7 @@
 
 #include "guess/selectionarea.h"
 #include "widgets/abstracthint.h"
+#include "widgets/linepausemenu.h"
 #include "widgets/scaletextarea.h"
 
 #include <QList>
@@ -10,17 +11,16 @@
 
 namespace parolino {
 
+class LineAudio;
 class Parolino;
 class ParolinoEvent;
-class Sound;
-class SoundChannel;
 
 // The Guess the Next Line game: a round shows the given line and three
 // candidate boxes, one of which holds the line that follows it. Wrong picks
 // turn red; the right one ends the round in a summary with the answer line's
 // audio. Two hints recharge over three round starts. Counts and streaks last
 // as long as the component.
-class GuessTheNextLineComponent : public QQuickItem
+class GuessTheNextLineComponent : public QQuickItem, public LinePauseOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +41,6 @@ public:
     static inline const QString DEFAULT = QStringLiteral("default");
     static inline const QString SUMMARY_NO_IMAGE = QStringLiteral("summaryNoImage");
     static inline const QString SUMMARY_WITH_IMAGE = QStringLiteral("summaryWithImage");
-    static inline const QString AUD_EXT = QStringLiteral(".mp3");
     static inline const QString IN_A_ROW = QStringLiteral(" in a Row!");
     static constexpr int TRANSLATION_COOLDOWN_LENGTH = 3;
     static constexpr int NEXTLINE_COOLDOWN_LENGTH = 3;
@@ -50,7 +49,6 @@ public:
     static constexpr int MAX_REDRAWS = 1000;
 
     explicit GuessTheNextLineComponent(QQuickItem *parent = nullptr);
-    ~GuessTheNextLineComponent() override;
 
     Parolino *context = nullptr;
 
@@ -75,6 +73,8 @@ public:
     int numIncorrect = 0;
     QList<SelectionArea *> selectionAreas;
     bool hintUsedThisRound = false;
+    // The line audio started last: the given line's or the answer line's.
+    LineAudio *audioPlayer = nullptr;
 
     int getLineNum() const { return lineNum; }
     int lineCount() const;
@@ -103,11 +103,14 @@ public:
     void onHintButtonClicked();
     void onPauseClicked();
     void onPauseMenuClose(ParolinoEvent &event);
-    // The given line as the pause menu enters it: from the summary too, the
-    // round starts afresh on the playing field.
-    void enterLine(int index);
-    // Stops the line audio for good.
-    void dispose();
+
+    // What the pause menu needs. A line entered from the summary too starts
+    // its round afresh on the playing field. The screen pauses nothing, so
+    // a pause saves nothing; leaving for the home screen silences it.
+    int currentLine() const override { return lineNum; }
+    void enterLine(int index) override;
+    void clearPauseState() override {}
+    void dispose() override;
 
     // Touches, forwarded by the layout.
     Q_INVOKABLE void onPauseTouched();
@@ -133,8 +136,6 @@ private:
 
     int m_translationCooldown = 0;
     int m_nextLineCooldown = 0;
-    QPointer<Sound> m_sound;
-    QPointer<SoundChannel> audioPlayer;
 };
 
 } // namespace parolino

@@ -1,6 +1,5 @@
 #include "guess/selectionarea.h"
 #include "app/parolino.h"
-#include "app/parolinoview.h"
 #include "guess/guesstext.h"
 
 #include <QMouseEvent>
@@ -88,7 +87,7 @@ void SelectionArea::mousePressEvent(QMouseEvent *event)
 void SelectionArea::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (contains(event->position()) && ParolinoView::acceptsInput(this))
+    if (contains(event->position()))
         emit clicked();
 }
 

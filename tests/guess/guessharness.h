@@ -2,6 +2,7 @@
 
 #include "support/fakes.h"
 #include "app/parolino.h"
+#include "guess/guesspausemenu.h"
 #include "guess/guessthenextlinecomponent.h"
 
 #include <QQmlComponent>
@@ -102,6 +103,20 @@ public:
         return nullptr;
     }
     QList<FakeChannel *> playing() const { return platform.audio.playing(); }
+
+    // Opens the pause menu as the pause button does.
+    GuessPauseMenu *pause()
+    {
+        component->onPauseClicked();
+        return openMenu();
+    }
+    GuessPauseMenu *openMenu() const
+    {
+        for (auto *m : component->findChildren<GuessPauseMenu *>())
+            if (m->parentItem() == component.get())
+                return m;
+        return nullptr;
+    }
 
     mutable TestPlatform platform;
     std::unique_ptr<Parolino> app;
