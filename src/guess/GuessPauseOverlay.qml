@@ -19,15 +19,15 @@ GuessPauseMenu {
         ScorePlate {
             id: percentPlate
             objectName: "scoreDisplay"
-            x: 625; y: 618
-            width: 240; height: 68
+            x: 680; y: 598
+            width: 300; height: 85
         }
 
         ScorePlate {
             id: bestStreakPlate
             objectName: "numCorrectDisplay"
-            x: 625; y: 694
-            width: 240; height: 68
+            x: 680; y: 698
+            width: 300; height: 85
         }
     }
 }

@@ -56,21 +56,6 @@ GuessTheNextLineComponent {
             onPressed: game.onPauseTouched()
         }
 
-        TranslateHintButton {
-            id: translateButton
-            objectName: "translateHint"
-            x: 12; y: 196
-            width: 84; height: 87
-        }
-
-        NextLineHintButton {
-            id: nextLineButton
-            objectName: "nextLineHint"
-            x: 102; y: 197
-            width: 84; height: 84
-            opacity: game.nextLineHintAvailable ? 1 : 0.45
-        }
-
         DropShadow {
             anchors.fill: streak
             source: streak
@@ -97,8 +82,8 @@ GuessTheNextLineComponent {
             property real shadowLevel: shadowed ? 1 : 0
             Behavior on shadowLevel { NumberAnimation { duration: streak.shadowDuration } }
 
-            x: 10; y: 292
-            width: 176; height: 56
+            x: 10; y: 200
+            width: 176; height: 70
             color: 0x7A1E48
             visible: false
 
@@ -127,11 +112,27 @@ GuessTheNextLineComponent {
             LineBanner { id: givenLine; objectName: "currentLineArea"; textColor: 0x4B1B0F }
         }
 
+        // The hints beside the text they show.
+        TranslateHintButton {
+            id: translateButton
+            objectName: "translateHint"
+            x: 212; y: 134
+            width: 89; height: 92
+        }
+
         Item {
             id: hintBox
-            x: 210; y: 134
-            width: 736; height: 92
-            LineBanner { id: hintLine; objectName: "translationHintArea"; textColor: 0x333399 }
+            x: 309; y: 134
+            width: 538; height: 92
+            LineBanner { id: hintLine; objectName: "translationHintArea" }
+        }
+
+        NextLineHintButton {
+            id: nextLineButton
+            objectName: "nextLineHint"
+            x: 855; y: 135
+            width: 91; height: 90
+            opacity: game.nextLineHintAvailable ? 1 : 0.45
         }
 
         // The round: three candidate boxes.

@@ -20,4 +20,11 @@ QString GuessText::cleaned(const QString &text)
     return result;
 }
 
+QString GuessText::centred(const QString &html)
+{
+    if (html.isEmpty())
+        return html;
+    return QStringLiteral("<p align=\"center\">") + html + QStringLiteral("</p>");
+}
+
 } // namespace parolino

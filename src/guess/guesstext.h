@@ -10,6 +10,8 @@ struct GuessText {
     static QString spaced(const QString &text);
     // Spaced, with the colour spans taken out.
     static QString cleaned(const QString &text);
+    // The text as one centred paragraph; an empty text stays empty.
+    static QString centred(const QString &html);
 };
 
 } // namespace parolino

@@ -70,6 +70,14 @@ void GuessTheNextLineComponent::setArea(TopLineDisplay *area, const QString &htm
         area->setText(html);
 }
 
+void GuessTheNextLineComponent::setHintText(const QString &html, uint color)
+{
+    // English and French tell apart by colour in the one hint area.
+    if (translationHintArea && translationHintArea->textArea)
+        translationHintArea->textArea->setColor(color);
+    setArea(translationHintArea, html);
+}
+
 int GuessTheNextLineComponent::levelForCooldown(int cooldown)
 {
     switch (cooldown) {
@@ -220,7 +228,7 @@ void GuessTheNextLineComponent::onCorrectSelected()
     ++numCorrect;
     ++currentInARow;
     if (inARowLabel)
-        inARowLabel->setText(QString::number(currentInARow) + IN_A_ROW);
+        inARowLabel->setText(GuessText::centred(QString::number(currentInARow) + IN_A_ROW));
     topInARow = std::max(topInARow, currentInARow);
     if (currentInARow > 5)
         updateInARow();
@@ -231,7 +239,7 @@ void GuessTheNextLineComponent::onCorrectSelected()
     const MovieLine &given = context->movieData->at(lineNum);
     const MovieLine &answer = context->movieData->at(lineNum + 1);
     setArea(currentLineArea, GuessText::spaced(given.targetText));
-    setArea(translationHintArea, GuessText::cleaned(given.nativeText));
+    setHintText(GuessText::cleaned(given.nativeText), HINT_NATIVE_COLOR);
     setArea(summaryArea0, GuessText::cleaned(answer.targetText));
     setArea(summaryArea1, GuessText::cleaned(answer.nativeText));
     playLine(lineNum + 1);
@@ -265,7 +273,7 @@ void GuessTheNextLineComponent::onTranslationButtonClicked()
 {
     if (inSummary() || m_translationCooldown != 0)
         return;
-    setArea(translationHintArea, GuessText::cleaned(context->movieData->at(lineNum).nativeText));
+    setHintText(GuessText::cleaned(context->movieData->at(lineNum).nativeText), HINT_NATIVE_COLOR);
     setTranslationCooldown(TRANSLATION_COOLDOWN_LENGTH);
 }
 
@@ -274,7 +282,7 @@ void GuessTheNextLineComponent::onHintButtonClicked()
     // Only a press that shows the line marks the round.
     if (inSummary() || m_nextLineCooldown != 0 || !nextLineHintAvailable())
         return;
-    setArea(translationHintArea, GuessText::cleaned(context->movieData->at(lineNum + 2).targetText));
+    setHintText(GuessText::cleaned(context->movieData->at(lineNum + 2).targetText), HINT_TARGET_COLOR);
     setNextLineCooldown(NEXTLINE_COOLDOWN_LENGTH);
     hintUsedThisRound = true;
 }

@@ -42,6 +42,8 @@ public:
     static inline const QString SUMMARY_NO_IMAGE = QStringLiteral("summaryNoImage");
     static inline const QString SUMMARY_WITH_IMAGE = QStringLiteral("summaryWithImage");
     static inline const QString IN_A_ROW = QStringLiteral(" in a Row!");
+    static constexpr uint HINT_NATIVE_COLOR = 0x333399;
+    static constexpr uint HINT_TARGET_COLOR = 0x4B1B0F;
     static constexpr int TRANSLATION_COOLDOWN_LENGTH = 3;
     static constexpr int NEXTLINE_COOLDOWN_LENGTH = 3;
     // Rejected draws after which a distractor is taken in order instead, so
@@ -130,6 +132,7 @@ protected:
 private:
     int drawDistractor(int n, int exclude) const;
     void setArea(TopLineDisplay *area, const QString &html);
+    void setHintText(const QString &html, uint color);
     void hideInARow();
     void playLine(int index);
     void stopAudio();

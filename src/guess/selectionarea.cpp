@@ -75,8 +75,9 @@ QString SelectionArea::text() const
 
 void SelectionArea::setText(const QString &html)
 {
+    // Centred as a paragraph: the area centres only the text it shows first.
     if (textArea)
-        textArea->setText(html);
+        textArea->setText(GuessText::centred(html));
 }
 
 void SelectionArea::mousePressEvent(QMouseEvent *event)
@@ -101,7 +102,7 @@ QString TopLineDisplay::text() const
 void TopLineDisplay::setText(const QString &html)
 {
     if (textArea)
-        textArea->setText(html);
+        textArea->setText(GuessText::centred(html));
 }
 
 } // namespace parolino

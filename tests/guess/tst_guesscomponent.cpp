@@ -146,6 +146,8 @@ void GuessComponentTest::textForms()
     h.c()->onHintButtonClicked();
     QCOMPARE(h.hint(), QStringLiteral("Le vieil homme 3."));
     QVERIFY(!spanKept(h.c()->translationHintArea));
+    auto hintColor = [&] { return h.c()->translationHintArea->textArea->flowColor(); };
+    QCOMPARE(hintColor(), std::optional<QRgb>(GuessTheNextLineComponent::HINT_TARGET_COLOR));
 
     SelectionArea *wrong = h.box(h.wrongBox());
     h.c()->onSelectionMade(h.wrongBox());
@@ -159,6 +161,7 @@ void GuessComponentTest::textForms()
     QVERIFY(spanKept(h.c()->currentLineArea));
     QCOMPARE(h.hint(), QStringLiteral("The old man 1."));
     QVERIFY(!spanKept(h.c()->translationHintArea));
+    QCOMPARE(hintColor(), std::optional<QRgb>(GuessTheNextLineComponent::HINT_NATIVE_COLOR));
     QCOMPARE(h.c()->summaryArea0->text(), QStringLiteral("Le vieil homme 2."));
     QVERIFY(!spanKept(h.c()->summaryArea0));
     QCOMPARE(h.c()->summaryArea1->text(), QStringLiteral("The old man 2."));
@@ -171,6 +174,9 @@ void GuessComponentTest::textForms()
         QVERIFY(h.box(i)->showingTargetLang);
         QCOMPARE(h.box(i)->textArea->flowColor(), std::optional<QRgb>(SelectionArea::DEFAULT_COLOR));
     }
+    // Every text stands centred, not only the first one shown.
+    for (ScaleTextArea *area : {h.c()->currentLineArea->textArea, h.box(0)->textArea, h.c()->summaryArea1->textArea})
+        QVERIFY(area->htmlText().contains(QLatin1String("align=\"center\"")));
 }
 
 void GuessComponentTest::candidateDraw_data()
