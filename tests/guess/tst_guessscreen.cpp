@@ -16,26 +16,37 @@ class GuessScreenTest : public QObject
 
 private slots:
     void playsRoundsByTouch();
+    void backKeyLeavesTheScreenSilent();
+
+private:
+    // Pushes the screen over Minuet from the home screen's Next Line icon.
+    static GuessTheNextLineComponent *open(GameFixture &game);
 };
 
-void GuessScreenTest::playsRoundsByTouch()
+GuessTheNextLineComponent *GuessScreenTest::open(GameFixture &game)
 {
-    GameFixture game;
-    QVERIFY(game.window);
     game.settle();
     game.game->movieData = FrenchMovies::getMinute();
     game.game->audioURLBase = FrenchMovies::AUDIO_MINUTE;
     game.game->addZeroesToAudio = true;
     game.game->hasAudio = true;
-    game.platform.random.script({0.55, 0.75, 0.9, 0.0, 0.0});
-
     QQuickItem *icon = GameFixture::find(game.top(), QStringLiteral("guessIcon"));
-    QVERIFY(icon && icon->isVisible());
+    if (!icon || !icon->isVisible())
+        return nullptr;
     GameFixture::press(icon);
     game.settle();
     QQuickItem *screen = game.top();
-    QCOMPARE(screen->property("title").toString(), QStringLiteral("GuessTheNextLineView"));
-    auto *c = qobject_cast<GuessTheNextLineComponent *>(GameFixture::find(screen, QStringLiteral("guessComponent")));
+    if (!screen || screen->property("title").toString() != QLatin1String("GuessTheNextLineView"))
+        return nullptr;
+    return qobject_cast<GuessTheNextLineComponent *>(GameFixture::find(screen, QStringLiteral("guessComponent")));
+}
+
+void GuessScreenTest::playsRoundsByTouch()
+{
+    GameFixture game;
+    QVERIFY(game.window);
+    game.platform.random.script({0.55, 0.75, 0.9, 0.0, 0.0});
+    GuessTheNextLineComponent *c = open(game);
     QVERIFY(c);
     QCOMPARE(c->size(), QSizeF(game.window->size()));
     QCOMPARE(game.platform.audio.createdSounds.last(), QStringLiteral("./snd/minute/001.mp3"));
@@ -96,6 +107,21 @@ void GuessScreenTest::playsRoundsByTouch()
     QCOMPARE(c->state(), GuessTheNextLineComponent::DEFAULT);
     QCOMPARE(c->lineNum, 2);
     QVERIFY(item("candidates")->isVisible());
+    QVERIFY(game.platform.audio.playing().isEmpty());
+}
+
+void GuessScreenTest::backKeyLeavesTheScreenSilent()
+{
+    GameFixture game;
+    GuessTheNextLineComponent *c = open(game);
+    QVERIFY(c);
+    QPointer<GuessTheNextLineComponent> watch(c);
+    QPointer<FakeChannel> given = game.platform.audio.lastChannel();
+    QVERIFY(given && given->isPlaying());
+    QVERIFY(game.game->keyDown(Qt::Key_Back));
+    game.settle();
+    QTRY_VERIFY(watch.isNull());
+    QVERIFY(given.isNull() || !given->isPlaying());
     QVERIFY(game.platform.audio.playing().isEmpty());
 }
 
