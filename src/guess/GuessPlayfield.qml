@@ -3,10 +3,10 @@ import Qt5Compat.GraphicalEffects
 import Parolino
 
 // Layout of the Guess the Next Line game, drawn at 960 x 640 and stretched
-// to the screen: a side panel with the pause button, the two hints and the
-// streak; the given line, the hint text and the three candidate boxes (or
-// the round summary) beside it. The pause menu opens over the whole
-// component.
+// to the screen: a side panel with the pause button and the streak; beside
+// it the given line, the hint text between its two hint buttons, and the
+// three candidate boxes (or the round summary). The pause menu opens over
+// the whole component.
 GuessTheNextLineComponent {
     id: game
 
