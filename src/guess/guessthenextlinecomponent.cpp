@@ -3,7 +3,7 @@
 #include "app/parolinoview.h"
 #include "core/gameerror.h"
 #include "glossary/plutils.h"
-#include "guess/guesstext.h"
+#include "widgets/linetext.h"
 #include "widgets/abstractpausemenu.h"
 #include "widgets/lineaudio.h"
 #include "widgets/tween.h"
@@ -143,7 +143,7 @@ void GuessTheNextLineComponent::gotoLine(int n)
         n = 0;
     lineNum = n;
     emit lineNumChanged();
-    setArea(currentLineArea, GuessText::cleaned(context->movieData->at(n).targetText));
+    setArea(currentLineArea, LineText::cleaned(context->movieData->at(n).targetText));
     setArea(translationHintArea, QString());
 
     const int first = drawDistractor(n, SelectionArea::NO_LINE);
@@ -228,7 +228,7 @@ void GuessTheNextLineComponent::onCorrectSelected()
     ++numCorrect;
     ++currentInARow;
     if (inARowLabel)
-        inARowLabel->setText(GuessText::centred(QString::number(currentInARow) + IN_A_ROW));
+        inARowLabel->setText(LineText::centred(QString::number(currentInARow) + IN_A_ROW));
     topInARow = std::max(topInARow, currentInARow);
     if (currentInARow > 5)
         updateInARow();
@@ -238,10 +238,10 @@ void GuessTheNextLineComponent::onCorrectSelected()
     setState(SUMMARY_NO_IMAGE);
     const MovieLine &given = context->movieData->at(lineNum);
     const MovieLine &answer = context->movieData->at(lineNum + 1);
-    setArea(currentLineArea, GuessText::spaced(given.targetText));
-    setHintText(GuessText::cleaned(given.nativeText), HINT_NATIVE_COLOR);
-    setArea(summaryArea0, GuessText::cleaned(answer.targetText));
-    setArea(summaryArea1, GuessText::cleaned(answer.nativeText));
+    setArea(currentLineArea, LineText::spaced(given.targetText));
+    setHintText(LineText::cleaned(given.nativeText), HINT_NATIVE_COLOR);
+    setArea(summaryArea0, LineText::cleaned(answer.targetText));
+    setArea(summaryArea1, LineText::cleaned(answer.nativeText));
     playLine(lineNum + 1);
 }
 
@@ -273,7 +273,7 @@ void GuessTheNextLineComponent::onTranslationButtonClicked()
 {
     if (inSummary() || m_translationCooldown != 0)
         return;
-    setHintText(GuessText::cleaned(context->movieData->at(lineNum).nativeText), HINT_NATIVE_COLOR);
+    setHintText(LineText::cleaned(context->movieData->at(lineNum).nativeText), HINT_NATIVE_COLOR);
     setTranslationCooldown(TRANSLATION_COOLDOWN_LENGTH);
 }
 
@@ -282,7 +282,7 @@ void GuessTheNextLineComponent::onHintButtonClicked()
     // Only a press that shows the line marks the round.
     if (inSummary() || m_nextLineCooldown != 0 || !nextLineHintAvailable())
         return;
-    setHintText(GuessText::cleaned(context->movieData->at(lineNum + 2).targetText), HINT_TARGET_COLOR);
+    setHintText(LineText::cleaned(context->movieData->at(lineNum + 2).targetText), HINT_TARGET_COLOR);
     setNextLineCooldown(NEXTLINE_COOLDOWN_LENGTH);
     hintUsedThisRound = true;
 }

@@ -1,6 +1,6 @@
 #include "guess/selectionarea.h"
 #include "app/parolino.h"
-#include "guess/guesstext.h"
+#include "widgets/linetext.h"
 
 #include <QMouseEvent>
 
@@ -38,13 +38,13 @@ void SelectionArea::showTargetLang()
         showingTargetLang = false;
         return;
     }
-    setText(GuessText::spaced(context->movieData->at(m_lineNum).targetText));
+    setText(LineText::spaced(context->movieData->at(m_lineNum).targetText));
     showingTargetLang = true;
 }
 
 void SelectionArea::showNativeLang()
 {
-    setText(holdsLine() ? GuessText::cleaned(context->movieData->at(m_lineNum).nativeText) : QString());
+    setText(holdsLine() ? LineText::cleaned(context->movieData->at(m_lineNum).nativeText) : QString());
     showingTargetLang = false;
 }
 
@@ -77,7 +77,7 @@ void SelectionArea::setText(const QString &html)
 {
     // Centred as a paragraph: the area centres only the text it shows first.
     if (textArea)
-        textArea->setText(GuessText::centred(html));
+        textArea->setText(LineText::centred(html));
 }
 
 void SelectionArea::mousePressEvent(QMouseEvent *event)
@@ -102,7 +102,7 @@ QString TopLineDisplay::text() const
 void TopLineDisplay::setText(const QString &html)
 {
     if (textArea)
-        textArea->setText(GuessText::centred(html));
+        textArea->setText(LineText::centred(html));
 }
 
 } // namespace parolino

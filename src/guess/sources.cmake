@@ -1,5 +1,4 @@
 list(APPEND PAROLINO_SOURCES
-    guess/guesstext.h guess/guesstext.cpp
     guess/selectionarea.h guess/selectionarea.cpp
     guess/guessthenextlinecomponent.h guess/guessthenextlinecomponent.cpp
     guess/guesspausemenu.h guess/guesspausemenu.cpp

@@ -4,7 +4,7 @@
 #include "app/parolino.h"
 #include "app/parolinoview.h"
 #include "reference/referenceswitches.h"
-#include "reference/referencetext.h"
+#include "widgets/linetext.h"
 #include "widgets/lineaudio.h"
 #include "widgets/scaletextarea.h"
 #include "platform/timer.h"
@@ -105,13 +105,13 @@ void ReferenceComponent::setLineText(LineDisplay *line, const QString &html)
 QString ReferenceComponent::firstText() const
 {
     const MovieLine &line = context->movieData->at(lineNum);
-    return targetFirst() ? ReferenceText::spaced(line.targetText) : ReferenceText::cleaned(line.nativeText);
+    return targetFirst() ? LineText::spaced(line.targetText) : LineText::cleaned(line.nativeText);
 }
 
 QString ReferenceComponent::secondText() const
 {
     const MovieLine &line = context->movieData->at(lineNum);
-    return targetFirst() ? ReferenceText::cleaned(line.nativeText) : ReferenceText::spaced(line.targetText);
+    return targetFirst() ? LineText::cleaned(line.nativeText) : LineText::spaced(line.targetText);
 }
 
 void ReferenceComponent::gotoLine(int n)

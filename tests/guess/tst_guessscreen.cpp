@@ -2,7 +2,7 @@
 #include "stories/movies.h"
 #include "guess/guesspausemenu.h"
 #include "guess/guessthenextlinecomponent.h"
-#include "guess/guesstext.h"
+#include "widgets/linetext.h"
 
 #include <QTest>
 
@@ -51,7 +51,7 @@ void GuessScreenTest::playsRoundsByTouch()
     QCOMPARE(c->size(), QSizeF(game.window->size()));
     QCOMPARE(game.platform.audio.createdSounds.last(), QStringLiteral("./snd/minute/001.mp3"));
     const StoryScript &script = *game.game->movieData;
-    QCOMPARE(c->currentLineArea->text(), GuessText::cleaned(script[0].targetText));
+    QCOMPARE(c->currentLineArea->text(), LineText::cleaned(script[0].targetText));
     QCOMPARE(c->correctTA, 0);
 
     auto item = [&](const char *name) { return GameFixture::find(c, QLatin1String(name)); };
@@ -68,18 +68,18 @@ void GuessScreenTest::playsRoundsByTouch()
     QCOMPARE(c->numIncorrect, 1);
 
     GameFixture::tap(item("translateHint"));
-    QCOMPARE(c->translationHintArea->text(), GuessText::cleaned(script[0].nativeText));
+    QCOMPARE(c->translationHintArea->text(), LineText::cleaned(script[0].nativeText));
     QCOMPARE(c->translationCooldown(), 3);
     QVERIFY(GameFixture::find(item("translateHint"), QStringLiteral("image0"))->isVisible());
     GameFixture::tap(item("nextLineHint"));
-    QCOMPARE(c->translationHintArea->text(), GuessText::cleaned(script[2].targetText));
+    QCOMPARE(c->translationHintArea->text(), LineText::cleaned(script[2].targetText));
     QVERIFY(c->hintUsedThisRound);
 
     GameFixture::tap(right);
     QCOMPARE(c->state(), GuessTheNextLineComponent::SUMMARY_NO_IMAGE);
     QVERIFY(!item("candidates")->isVisible());
     QVERIFY(item("summary")->isVisible());
-    QCOMPARE(c->summaryArea0->text(), GuessText::cleaned(script[1].targetText));
+    QCOMPARE(c->summaryArea0->text(), LineText::cleaned(script[1].targetText));
     QCOMPARE(game.platform.audio.createdSounds.last(), QStringLiteral("./snd/minute/002.mp3"));
 
     // The pause button acts on the press; the menu takes the touches.

@@ -1,16 +1,16 @@
-#include "guess/guesstext.h"
+#include "widgets/linetext.h"
 
 #include <QStringList>
 
 namespace parolino {
 
-QString GuessText::spaced(const QString &text)
+QString LineText::spaced(const QString &text)
 {
     QString result = text;
     return result.replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
-QString GuessText::cleaned(const QString &text)
+QString LineText::cleaned(const QString &text)
 {
     static const QStringList spans = {QStringLiteral("<font color='#0000aa'>"),
                                       QStringLiteral("<font color='#333399'>"), QStringLiteral("</font>")};
@@ -20,7 +20,7 @@ QString GuessText::cleaned(const QString &text)
     return result;
 }
 
-QString GuessText::centred(const QString &html)
+QString LineText::centred(const QString &html)
 {
     if (html.isEmpty())
         return html;
