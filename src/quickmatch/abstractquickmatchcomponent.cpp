@@ -4,6 +4,7 @@
 #include "widgets/abstractpausemenu.h"
 #include "platform/timer.h"
 
+#include <QGuiApplication>
 #include <cmath>
 
 namespace parolino {
@@ -17,13 +18,6 @@ constexpr int kDrawsPerSlot = 1000;
 AbstractQuickmatchComponent::AbstractQuickmatchComponent(QQuickItem *parent) : QQuickItem(parent)
 {
     setState(SINGLE_NO_PIC);
-}
-
-AbstractQuickmatchComponent::~AbstractQuickmatchComponent()
-{
-    // Nothing of a screen that is gone may go on: its line audio ends with it.
-    if (audioPlayer)
-        audioPlayer->stop();
 }
 
 void AbstractQuickmatchComponent::componentComplete()
@@ -41,6 +35,11 @@ void AbstractQuickmatchComponent::onCreationComplete()
     findControls();
     adjustSizes();
     flTimers = {};
+    if (!audioPlayer)
+        audioPlayer = new LineAudio(context, this);
+    // The platform tells of a lost focus through the application's state.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &AbstractQuickmatchComponent::onApplicationStateChanged, Qt::UniqueConnection);
     l2TextAreas = {topLineSelector, bottomLineSelector};
     for (LineSelector *f : l2TextAreas)
         if (f)
@@ -149,8 +148,7 @@ void AbstractQuickmatchComponent::newSet()
 
     // The previous set's start timer is done with: it goes, not just stops.
     retire(initNewFLSetTimer);
-    initNewFLSetTimer = context->createTimer(TIME_BETWEEN_FIELD_STARTS, 2, this);
-    connect(initNewFLSetTimer, &Timer::timer, this, [this] { guard([this] { startNewFLSet(); }); });
+    initNewFLSetTimer = context->createTimer(TIME_BETWEEN_FIELD_STARTS, 2, this, {}, [this] { startNewFLSet(); });
     initNewFLSetTimer->start();
 }
 
@@ -201,8 +199,7 @@ void AbstractQuickmatchComponent::startNewFLSet()
         return;
     f->setTextToNewLine(grabNextFLNum());
     retire(flTimers[n]);
-    Timer *timer = context->createTimer(FOREIGN_LINE_DELAY, 0, this);
-    connect(timer, &Timer::timer, this, [this, n] { guard([this, n] { updateFL(n); }); });
+    Timer *timer = context->createTimer(FOREIGN_LINE_DELAY, 0, this, {}, [this, n] { updateFL(n); });
     flTimers[n] = timer;
     timer->start();
 }
@@ -266,6 +263,12 @@ void AbstractQuickmatchComponent::onDeactivate()
             t->stop();
 }
 
+void AbstractQuickmatchComponent::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive)
+        guard([this] { onDeactivate(); });
+}
+
 void AbstractQuickmatchComponent::onPauseClicked()
 {
     pause();
@@ -317,12 +320,27 @@ void AbstractQuickmatchComponent::markRight(int n)
 
 void AbstractQuickmatchComponent::playLineAudio()
 {
-    if (!context->hasAudio)
+    if (!context->hasAudio || !audioPlayer)
         return;
-    const QString path = context->audioURLBase + context->lineNumToStringAndAddZeroesIfNeeded(currentLineNum) + AUD_EXT;
     // A file that does not load plays nothing and says nothing.
-    Sound *sound = context->platform().audio->createSound(path, this);
-    audioPlayer = sound ? sound->play(0) : nullptr;
+    if (audioPlayer->loadedLine() != currentLineNum)
+        audioPlayer->load(currentLineNum);
+    audioPlayer->play(0, false);
+}
+
+void AbstractQuickmatchComponent::enterLine(int index)
+{
+    setCurrentLineNum(index - 1);
+    newSet();
+}
+
+void AbstractQuickmatchComponent::dispose()
+{
+    if (initNewFLSetTimer)
+        initNewFLSetTimer->stop();
+    for (Timer *t : flTimers)
+        if (t)
+            t->stop();
 }
 
 void AbstractQuickmatchComponent::onMenuButtonPressed()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/parolinoview.h"
-#include "core/gameerror.h"
 #include "quickmatch/lineselector.h"
 #include "quickmatch/scoredisplays.h"
+#include "widgets/lineaudio.h"
+#include "widgets/linepausemenu.h"
 
 #include <QList>
 #include <QPointer>
@@ -14,7 +15,6 @@ namespace parolino {
 
 class Parolino;
 class ParolinoEvent;
-class SoundChannel;
 class Timer;
 
 // What the one- and two-player Quickmatch games share. The native text of
@@ -22,7 +22,7 @@ class Timer;
 // through a set of NUM_ITEMS target lines, each on its own timer; a set
 // begins with newSet() and ends with the next one. The variants judge the
 // picks, keep the scores and open their pause menus.
-class AbstractQuickmatchComponent : public QQuickItem
+class AbstractQuickmatchComponent : public QQuickItem, public LinePauseOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -55,10 +55,8 @@ public:
     static inline const QString SINGLE_NO_PIC = QStringLiteral("SingleNoPic");
     static inline const QString MULTI = QStringLiteral("Multi");
     static inline const QString SINGLE = QStringLiteral("Single");
-    static inline const QString AUD_EXT = QStringLiteral(".mp3");
 
     explicit AbstractQuickmatchComponent(QQuickItem *parent = nullptr);
-    ~AbstractQuickmatchComponent() override;
 
     Parolino *context = nullptr;
     int currentLineNum = -1;
@@ -68,7 +66,9 @@ public:
     std::array<Timer *, 2> flTimers{};
     std::array<LineSelector *, 2> l2TextAreas{};
     Timer *initNewFLSetTimer = nullptr;
-    QPointer<SoundChannel> audioPlayer;
+    // The line audio a right pick last started; nothing stops it but the
+    // screen's end.
+    LineAudio *audioPlayer = nullptr;
     int roundNum = 0;
 
     // Controls, given by the layout.
@@ -109,8 +109,17 @@ public:
     int grabNextFLNum();
 
     int lineCount() const;
+    void setCurrentLineNum(int n);
     // The story holds no line to play.
     bool cannotPlay() const { return lineCount() == 0; }
+
+    // What the pause menu needs: the line played, and a set at any line.
+    int currentLine() const override { return currentLineNum; }
+    void enterLine(int index) override;
+    // Pausing saves nothing beyond the timers themselves.
+    void clearPauseState() override {}
+    // Going home stops the set's timers; a line audio plays to its end.
+    void dispose() override;
 
     // Touches, forwarded by the layout; ignored unless the screen is active.
     Q_INVOKABLE void onMenuButtonPressed();
@@ -132,22 +141,18 @@ protected:
     void openPauseMenu(const QString &qmlFile);
     // Runs a touch handler only while the screen takes touches.
     template <typename F>
-    void onTouch(F &&handler);
+    void onTouch(F &&handler)
+    {
+        ParolinoView::handleTouch(this, std::forward<F>(handler));
+    }
     LineSelector *field(int n) const;
 
 private:
     // Controls the layout did not hand over are found by their names.
     void findControls();
+    void onApplicationStateChanged(Qt::ApplicationState state);
     void playLineAudio();
-    void setCurrentLineNum(int n);
     void retire(Timer *&timer);
 };
-
-template <typename F>
-void AbstractQuickmatchComponent::onTouch(F &&handler)
-{
-    if (ParolinoView::acceptsInput(this))
-        guard(std::forward<F>(handler));
-}
 
 } // namespace parolino

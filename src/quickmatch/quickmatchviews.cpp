@@ -15,38 +15,15 @@ QString QuickmatchSinglePlayerView::viewName() const
 QuickmatchMultiplayerView::QuickmatchMultiplayerView(QQuickItem *parent) : ParolinoView(parent)
 {
     setTitle(views::quickmatchMulti);
+    takesKeys = true;
 }
 
-QuickmatchMultiplayerView::~QuickmatchMultiplayerView()
+bool QuickmatchMultiplayerView::onKeyInput(const KeyInput &key)
 {
-    onViewDeactivate();
-}
-
-void QuickmatchMultiplayerView::onCreationComplete()
-{
-    ParolinoView::onCreationComplete();
-}
-
-QuickmatchMultiplayerComponent *QuickmatchMultiplayerView::game() const
-{
-    return findChild<QuickmatchMultiplayerComponent *>();
-}
-
-void QuickmatchMultiplayerView::onViewActivate()
-{
-    if (!context || m_keyListener)
-        return;
-    m_keyListener = context->addKeyListener(this, 0, [this](int key) {
-        QuickmatchMultiplayerComponent *g = game();
-        return isActive() && g && g->onKeyDown(key);
-    });
-}
-
-void QuickmatchMultiplayerView::onViewDeactivate()
-{
-    if (context && m_keyListener)
-        context->removeKeyListener(m_keyListener);
-    m_keyListener = 0;
+    if (!key.pressed || key.autoRepeat)
+        return false;
+    auto *game = findChild<QuickmatchMultiplayerComponent *>();
+    return game && game->onKeyDown(key.key);
 }
 
 } // namespace parolino

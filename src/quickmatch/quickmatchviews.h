@@ -2,8 +2,6 @@
 
 #include "app/parolinoview.h"
 
-#include <QPointer>
-
 namespace parolino {
 
 class QuickmatchMultiplayerComponent;
@@ -30,15 +28,9 @@ class QuickmatchMultiplayerView : public ParolinoView
 
 public:
     explicit QuickmatchMultiplayerView(QQuickItem *parent = nullptr);
-    ~QuickmatchMultiplayerView() override;
 
-    void onCreationComplete() override;
-    void onViewActivate() override;
-    void onViewDeactivate() override;
-
-private:
-    QuickmatchMultiplayerComponent *game() const;
-    quint64 m_keyListener = 0;
+    // Presses go to the game; a held key's repeats and releases pick nothing.
+    bool onKeyInput(const KeyInput &key) override;
 };
 
 } // namespace parolino

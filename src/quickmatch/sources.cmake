@@ -5,6 +5,7 @@ list(APPEND PAROLINO_SOURCES
     quickmatch/abstractquickmatchcomponent.h quickmatch/abstractquickmatchcomponent.cpp
     quickmatch/quickmatchsingleplayercomponent.h quickmatch/quickmatchsingleplayercomponent.cpp
     quickmatch/quickmatchmultiplayercomponent.h quickmatch/quickmatchmultiplayercomponent.cpp
+    quickmatch/quickmatchpausemenus.h quickmatch/quickmatchpausemenus.cpp
     quickmatch/quickmatchviews.h quickmatch/quickmatchviews.cpp)
 list(APPEND PAROLINO_QML
     quickmatch/QuickmatchSingleScreen.qml
@@ -16,4 +17,6 @@ list(APPEND PAROLINO_QML
     quickmatch/SingleScoreBox.qml
     quickmatch/PurpleScoreBox.qml
     quickmatch/TealScoreBox.qml
-    quickmatch/SelectorButton.qml)
+    quickmatch/SelectorButton.qml
+    quickmatch/QuickmatchSinglePauseOverlay.qml
+    quickmatch/QuickmatchMultiPauseOverlay.qml)

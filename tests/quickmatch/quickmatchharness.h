@@ -3,6 +3,7 @@
 #include "support/fakes.h"
 #include "app/parolino.h"
 #include "quickmatch/quickmatchmultiplayercomponent.h"
+#include "quickmatch/quickmatchpausemenus.h"
 #include "quickmatch/quickmatchsingleplayercomponent.h"
 
 #include <QQmlComponent>
@@ -110,6 +111,19 @@ public:
     QString positions() const { return position(0) + QLatin1Char(',') + position(1); }
     void advance(qint64 ms) { platform.clock.advance(ms); }
     static QString path(int lineNumber) { return QStringLiteral("./snd/test/%1.mp3").arg(lineNumber, 3, 10, QLatin1Char('0')); }
+    // Opens the pause menu as the pause button does.
+    QuickmatchPauseMenu *pause()
+    {
+        component->onMenuButtonPressed();
+        return openMenu();
+    }
+    QuickmatchPauseMenu *openMenu() const
+    {
+        for (auto *m : component->template findChildren<QuickmatchPauseMenu *>())
+            if (m->parentItem() == component.get())
+                return m;
+        return nullptr;
+    }
     int timerObjects() const { return int(component->template findChildren<Timer *>().size()); }
 
     mutable TestPlatform platform;
