@@ -17,8 +17,9 @@ QuickmatchSinglePauseMenu {
         ScorePlate {
             id: points
             objectName: "scoreDisplay"
-            x: 790; y: 642
-            width: 280; height: 79
+            // Beside "/N", clear of the page's corner art.
+            x: 755; y: 652
+            width: 205; height: 66
         }
     }
 }

@@ -122,7 +122,7 @@ void AbstractQuickmatchComponent::newSet()
     if (cannotPlay()) {
         retire(initNewFLSetTimer);
         if (lineDisplayText && lineDisplayText->textArea)
-            lineDisplayText->textArea->setText(QStringLiteral("This story has no lines to play."));
+            lineDisplayText->textArea->setText(QuickmatchText::centred(QStringLiteral("This story has no lines to play.")));
         for (LineSelector *f : l2TextAreas)
             if (f)
                 f->setText(QString());
@@ -136,7 +136,8 @@ void AbstractQuickmatchComponent::newSet()
     generateNewForeignLineNums();
 
     if (lineDisplayText && lineDisplayText->textArea)
-        lineDisplayText->textArea->setText(QuickmatchText::native(context->movieData->at(currentLineNum).nativeText));
+        lineDisplayText->textArea->setText(
+            QuickmatchText::centred(QuickmatchText::native(context->movieData->at(currentLineNum).nativeText)));
     for (LineSelector *f : l2TextAreas) {
         if (!f)
             continue;

@@ -25,4 +25,9 @@ QString QuickmatchText::target(const QString &text)
     return spaced(text).remove(kBlueOpener).remove(kCloser);
 }
 
+QString QuickmatchText::centred(const QString &html)
+{
+    return QStringLiteral("<p align=\"center\">") + html + QStringLiteral("</p>");
+}
+
 } // namespace parolino

@@ -12,6 +12,9 @@ struct QuickmatchText {
     static QString native(const QString &text);
     // Spaced, with the "#0000aa" opener and every closer removed (target texts).
     static QString target(const QString &text);
+    // The text as one centred paragraph: a fitted text area centres only the
+    // text it holds when first drawn.
+    static QString centred(const QString &html);
 };
 
 } // namespace parolino
