@@ -2,6 +2,8 @@
 #include "quickmatch/quickmatchtext.h"
 #include "platform/timer.h"
 
+#include <QGuiApplication>
+
 using namespace parolino;
 using namespace parolino::test;
 
@@ -37,6 +39,7 @@ private slots:
     void afterTheLastLineTheStoryBeginsAgain();
     void replacedTimersAreFreed();
     void textForms();
+    void onlyTheTwoLayoutStatesAreSized();
 };
 
 void QuickmatchCoreTest::opensOnLineZeroWithBlankFields()
@@ -102,7 +105,7 @@ void QuickmatchCoreTest::timeline()
         case Step::Wait: h.advance(step.arg); break;
         case Step::Pause: h.c()->pause(); break;
         case Step::Resume: h.c()->unpause(); break;
-        case Step::FocusLoss: h.c()->onDeactivate(); break;
+        case Step::FocusLoss: emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive); break;
         case Step::Pick: h.c()->onFieldPressed(step.arg); break;
         case Step::NextSet: h.c()->onNextButtonClicked(); break;
         }
@@ -204,6 +207,13 @@ void QuickmatchCoreTest::textForms()
     QCOMPARE(QuickmatchText::target(QStringLiteral("Le_vieil <font color='#0000aa'>homme</font> <font color='#333399'>dit")),
              QStringLiteral("Le vieil homme <font color='#333399'>dit"));
     QCOMPARE(QuickmatchText::spaced(QStringLiteral("l'a_dit </font>")), QStringLiteral("l'a dit </font>"));
+}
+
+void QuickmatchCoreTest::onlyTheTwoLayoutStatesAreSized()
+{
+    SingleHarness h;
+    h.c()->setState(AbstractQuickmatchComponent::SINGLE);
+    QVERIFY_THROWS_EXCEPTION(GameError, h.c()->adjustSizes());
 }
 
 QTEST_MAIN(QuickmatchCoreTest)
