@@ -10,8 +10,8 @@
 namespace parolino {
 
 namespace {
-// Draws a story of at least NUM_ITEMS lines gives the distractor draw before
-// it takes the lowest unused lines: never reached by a fair random source.
+// Random draws per slot before the distractor draw takes the lowest unused
+// lines instead; a fair random source never comes near it.
 constexpr int kDrawsPerSlot = 1000;
 } // namespace
 
