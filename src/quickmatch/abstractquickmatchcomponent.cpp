@@ -1,6 +1,6 @@
 #include "quickmatch/abstractquickmatchcomponent.h"
 #include "app/parolino.h"
-#include "quickmatch/quickmatchtext.h"
+#include "widgets/linetext.h"
 #include "widgets/abstractpausemenu.h"
 #include "platform/timer.h"
 
@@ -122,7 +122,7 @@ void AbstractQuickmatchComponent::newSet()
     if (cannotPlay()) {
         retire(initNewFLSetTimer);
         if (lineDisplayText && lineDisplayText->textArea)
-            lineDisplayText->textArea->setText(QuickmatchText::centred(QStringLiteral("This story has no lines to play.")));
+            lineDisplayText->textArea->setText(LineText::centred(QStringLiteral("This story has no lines to play.")));
         for (LineSelector *f : l2TextAreas)
             if (f)
                 f->setText(QString());
@@ -137,7 +137,7 @@ void AbstractQuickmatchComponent::newSet()
 
     if (lineDisplayText && lineDisplayText->textArea)
         lineDisplayText->textArea->setText(
-            QuickmatchText::centred(QuickmatchText::native(context->movieData->at(currentLineNum).nativeText)));
+            LineText::centred(LineText::cleaned(context->movieData->at(currentLineNum).nativeText)));
     for (LineSelector *f : l2TextAreas) {
         if (!f)
             continue;

@@ -2,7 +2,7 @@
 #include "core/gameerror.h"
 #include "app/parolino.h"
 #include "quickmatch/abstractquickmatchcomponent.h"
-#include "quickmatch/quickmatchtext.h"
+#include "widgets/linetext.h"
 
 #include <QMouseEvent>
 
@@ -39,6 +39,11 @@ void LineSelector::setText(const QString &text)
     emit textChanged();
 }
 
+QString LineSelector::offeredText(const QString &target)
+{
+    return LineText::spaced(target).remove(QStringLiteral("<font color='#0000aa'>")).remove(QStringLiteral("</font>"));
+}
+
 void LineSelector::setLineNum(int n)
 {
     m_lineNum = n;
@@ -57,7 +62,7 @@ void LineSelector::setTextToNewLine(int n)
     const StoryScriptPtr script = context ? context->movieData : nullptr;
     if (!script || n < 0 || n >= script->size())
         throw GameError("line out of the story");
-    setText(QuickmatchText::target(script->at(n).targetText));
+    setText(offeredText(script->at(n).targetText));
     isCorrect = quickMatchComponent && n == quickMatchComponent->currentLineNum;
 }
 
@@ -68,7 +73,7 @@ void LineSelector::onSelected()
         if (!script || m_lineNum < 0 || m_lineNum >= script->size())
             throw GameError("line out of the story");
         textArea->setColor(AbstractQuickmatchComponent::INCORRECT_COLOR);
-        show(QuickmatchText::native(script->at(m_lineNum).nativeText));
+        show(LineText::cleaned(script->at(m_lineNum).nativeText));
         m_areaOverwritten = true;
     }
     wasSelected = true;

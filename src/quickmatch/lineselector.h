@@ -40,6 +40,9 @@ public:
     // Stores the line and clears wasSelected.
     void setLineNum(int n);
 
+    // How a target text shows in a field: word joiners as spaces, the
+    // "#0000aa" opener and every closer removed.
+    static QString offeredText(const QString &target);
     // Offers line n of the story (-1: nothing).
     void setTextToNewLine(int n);
     // The field has been picked; a wrong line shows its native text in red.

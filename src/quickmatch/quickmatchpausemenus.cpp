@@ -1,7 +1,7 @@
 #include "quickmatch/quickmatchpausemenus.h"
 #include "core/gameerror.h"
 #include "quickmatch/abstractquickmatchcomponent.h"
-#include "quickmatch/quickmatchtext.h"
+#include "widgets/linetext.h"
 
 namespace parolino {
 
@@ -20,7 +20,7 @@ void QuickmatchPauseMenu::onChangeLineButton()
         return;
     QList<SpinnerList::Row> rows = spinnerList->rowList();
     for (SpinnerList::Row &row : rows)
-        row.name = QuickmatchText::spaced(row.name);
+        row.name = LineText::spaced(row.name);
     spinnerList->offer(rows, ownerCasted->currentLineNum, this, [this](int index) { onLineNumChanged(index); });
 }
 

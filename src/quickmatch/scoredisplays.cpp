@@ -1,6 +1,6 @@
 #include "quickmatch/scoredisplays.h"
 #include "core/gameerror.h"
-#include "quickmatch/quickmatchtext.h"
+#include "widgets/linetext.h"
 
 namespace parolino {
 
@@ -30,7 +30,7 @@ void QuickmatchScoreBox::show()
 {
     // A text that cannot be fitted leaves the score itself standing.
     if (m_label)
-        guard([this] { m_label->setText(QuickmatchText::centred(QString::number(m_score))); });
+        guard([this] { m_label->setText(LineText::centred(QString::number(m_score))); });
 }
 
 } // namespace parolino

@@ -1,5 +1,4 @@
 list(APPEND PAROLINO_SOURCES
-    quickmatch/quickmatchtext.h quickmatch/quickmatchtext.cpp
     quickmatch/lineselector.h quickmatch/lineselector.cpp
     quickmatch/scoredisplays.h quickmatch/scoredisplays.cpp
     quickmatch/abstractquickmatchcomponent.h quickmatch/abstractquickmatchcomponent.cpp

@@ -1,5 +1,4 @@
 #include "quickmatch/quickmatchharness.h"
-#include "quickmatch/quickmatchtext.h"
 #include "platform/timer.h"
 
 #include <QGuiApplication>
@@ -201,12 +200,19 @@ void QuickmatchCoreTest::replacedTimersAreFreed()
 
 void QuickmatchCoreTest::textForms()
 {
-    const QString native = QStringLiteral("<font color='#333399'>The_old</font> man <font color='#0000aa'>said</font>_so, "
-                                          "<font color='#333399'>far_away.");
-    QCOMPARE(QuickmatchText::native(native), QStringLiteral("The old man said so, far away."));
-    QCOMPARE(QuickmatchText::target(QStringLiteral("Le_vieil <font color='#0000aa'>homme</font> <font color='#333399'>dit")),
+    // A field keeps a purple opener of a target text, nothing else of the spans.
+    QCOMPARE(LineSelector::offeredText(QStringLiteral("Le_vieil <font color='#0000aa'>homme</font> <font color='#333399'>dit")),
              QStringLiteral("Le vieil homme <font color='#333399'>dit"));
-    QCOMPARE(QuickmatchText::spaced(QStringLiteral("l'a_dit </font>")), QStringLiteral("l'a dit </font>"));
+    // The native-line box and a wrong pick show no span at all.
+    StoryScript script = quickmatchScript(20);
+    script[0].nativeText = QStringLiteral("<font color='#333399'>The_old</font> man <font color='#0000aa'>said</font>_so, "
+                                          "<font color='#333399'>far_away.");
+    script[1].targetText = QStringLiteral("Il_est <font color='#0000aa'>parti</font>.");
+    SingleHarness h(script);
+    QCOMPARE(h.native(), QStringLiteral("The old man said so, far away."));
+    h.advance(4000);
+    QCOMPARE(h.shown(1), QStringLiteral("Il est parti."));
+    QVERIFY(!h.field(1)->textArea->htmlText().contains(QLatin1String("0000aa"), Qt::CaseInsensitive));
 }
 
 void QuickmatchCoreTest::onlyTheTwoLayoutStatesAreSized()

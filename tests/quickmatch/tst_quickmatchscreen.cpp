@@ -2,7 +2,7 @@
 #include "quickmatch/quickmatchmultiplayercomponent.h"
 #include "quickmatch/quickmatchpausemenus.h"
 #include "quickmatch/quickmatchsingleplayercomponent.h"
-#include "quickmatch/quickmatchtext.h"
+#include "widgets/linetext.h"
 #include "stories/movies.h"
 
 #include <QKeyEvent>
@@ -72,7 +72,7 @@ void QuickmatchScreenTest::onePlayerTouchesTheFields()
     auto *c = open<QuickmatchSinglePlayerComponent>(game, "onePlayer");
     QVERIFY(c);
     QCOMPARE(game.top()->property("title").toString(), QString());
-    QCOMPARE(c->lineDisplayText->textArea->text(), QuickmatchText::native(game.game->movieData->at(0).nativeText));
+    QCOMPARE(c->lineDisplayText->textArea->text(), LineText::cleaned(game.game->movieData->at(0).nativeText));
     QVERIFY(c->scoreDisplaySingle->isVisible());
     QVERIFY(!c->p1Selector0->isVisible());
     LineSelector *top = c->topLineSelector;
