@@ -53,8 +53,8 @@ void registerViews()
     view(views::reference, "reference/ReferenceScreen.qml");
     placeholder(views::scrambleSingle, "ScrambleSinglePlayerView");
     placeholder(views::scrambleMulti, "ScrambleAbstractView");
-    placeholder(views::quickmatchSingle, "");
-    placeholder(views::quickmatchMulti, "QuickmatchMultiplayerView");
+    view(views::quickmatchSingle, "quickmatch/QuickmatchSingleScreen.qml");
+    view(views::quickmatchMulti, "quickmatch/QuickmatchMultiScreen.qml");
     view(views::guess, "guess/GuessScreen.qml");
 }
 
