@@ -22,7 +22,7 @@ GlossMap loadGlossMap(const QString &resource)
         if (end < 0)
             end = data.size();
         const qsizetype tab = data.indexOf('\t', at);
-        if (tab > at && tab < end)
+        if (tab >= at && tab < end) // an empty key is allowed
             map.insert(QString::fromUtf8(data.constData() + at, tab - at),
                        QString::fromUtf8(data.constData() + tab + 1, end - tab - 1));
         at = end + 1;

@@ -15,6 +15,9 @@ struct MovieLine {
     bool validScene = false;
     // None picks the scene picture numbered like the line; -1 means no picture.
     std::optional<int> imageOverride;
+    // False for a three-field record: the override is absent, which readers
+    // take as none.
+    bool hasOverrideField = true;
 
     // Field by position (NATIVE_LANGUAGE_INDEX .. IMAGE_OVERRIDE_INDEX).
     QVariant at(int index) const;

@@ -25,7 +25,44 @@ QVariantList FrenchMovies::getMovies() { return {QStringLiteral("Amelie"), false
 QVariantList FrenchMovies::getMoviesCollection() { return getMovies(); }
 
 StoryScriptPtr SpanishMovies::getDQ1_BASIC() { return loadScript(QStringLiteral(":/content/stories/es/don_quixote.tsv")); }
-StoryScriptPtr SpanishMovies::getPercyJackson() { return loadScript(QStringLiteral(":/content/stories/es/percy_jackson.tsv")); }
+StoryScriptPtr SpanishMovies::getPercyJackson()
+{
+    return nlToSpaces(*loadScript(QStringLiteral(":/content/stories/es/percy_jackson.tsv")));
+}
+
+namespace {
+
+StoryScriptPtr rewriteLineBreaks(const StoryScript &script, QChar replacement, bool trim)
+{
+    auto result = std::make_shared<StoryScript>();
+    result->reserve(script.size());
+    const QString marker = QStringLiteral("||");
+    for (const MovieLine &line : script) {
+        MovieLine copy;
+        copy.nativeText = QString(line.nativeText).replace(marker, replacement);
+        copy.targetText = QString(line.targetText).replace(marker, replacement);
+        if (trim) {
+            copy.nativeText = copy.nativeText.trimmed();
+            copy.targetText = copy.targetText.trimmed();
+        }
+        copy.validScene = line.validScene;
+        copy.hasOverrideField = false;
+        result->append(std::move(copy));
+    }
+    return result;
+}
+
+} // namespace
+
+StoryScriptPtr SpanishMovies::nlToSpaces(const StoryScript &script)
+{
+    return rewriteLineBreaks(script, QLatin1Char(' '), true);
+}
+
+StoryScriptPtr SpanishMovies::decode(const StoryScript &script)
+{
+    return rewriteLineBreaks(script, QLatin1Char('\n'), false);
+}
 
 QVariantList SpanishMovies::getMovies() { return {QStringLiteral("Aladdin"), QStringLiteral("Percy Jackson")}; }
 QVariantList SpanishMovies::getMoviesCollection() { return getMovies(); }

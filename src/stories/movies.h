@@ -47,7 +47,14 @@ public:
     static inline const QString PERCY_IMAGE = QStringLiteral("percy/percy.");
 
     static StoryScriptPtr getDQ1_BASIC();
+    // Written with "||" at the subtitles' line breaks; returned through nlToSpaces.
     static StoryScriptPtr getPercyJackson();
+
+    // New three-field copies of a script (no image override), each "||" in
+    // the texts turned into a space and the texts trimmed, or (decode) into
+    // a line feed with nothing trimmed.
+    static StoryScriptPtr nlToSpaces(const StoryScript &script);
+    static StoryScriptPtr decode(const StoryScript &script);
 
     static QVariantList getMovies();
     static QVariantList getMoviesCollection();

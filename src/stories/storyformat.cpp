@@ -25,6 +25,22 @@ QList<QByteArray> records(const QByteArray &data)
     return rows;
 }
 
+// A text field. A backslash followed by "n" is a line feed, the only escape;
+// any other backslash is refused so that the form stays unambiguous.
+QString decodeText(const QByteArray &field, const QString &where, QStringList &errors)
+{
+    QString text = QString::fromUtf8(field);
+    for (qsizetype at = text.indexOf(QLatin1Char('\\')); at >= 0; at = text.indexOf(QLatin1Char('\\'), at + 1)) {
+        if (at + 1 < text.size() && text.at(at + 1) == QLatin1Char('n')) {
+            text.replace(at, 2, QLatin1Char('\n'));
+        } else {
+            errors << where + QStringLiteral("a backslash must begin \"\\n\"");
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 ParseResult parseStory(const QByteArray &data)
@@ -39,8 +55,8 @@ ParseResult parseStory(const QByteArray &data)
             continue;
         }
         MovieLine line;
-        line.nativeText = QString::fromUtf8(cols[0]);
-        line.targetText = QString::fromUtf8(cols[1]);
+        line.nativeText = decodeText(cols[0], where, result.errors);
+        line.targetText = decodeText(cols[1], where, result.errors);
         if (line.nativeText.isEmpty() || line.targetText.isEmpty())
             result.errors << where + QStringLiteral("empty text");
         if (line.nativeText.contains(QChar::ReplacementCharacter) || line.targetText.contains(QChar::ReplacementCharacter))

@@ -14,6 +14,7 @@ struct ParseResult {
     QStringList errors; // "line N: reason"
 };
 
+// In a text, a backslash followed by "n" stands for a line feed.
 ParseResult parseStory(const QByteArray &data);
 
 struct GlossParseResult {

@@ -11,6 +11,11 @@ class StoryFormatTest : public QObject
 
 private slots:
     void parsesRecords();
+    void decodesLineFeeds_data();
+    void decodesLineFeeds();
+    void lineBreakMarkers_data();
+    void lineBreakMarkers();
+    void copiesAreNewThreeFieldRecords();
     void refusesMalformedRecords_data();
     void refusesMalformedRecords();
     void gettersBuildANewScriptOnEveryCall();
@@ -33,6 +38,84 @@ void StoryFormatTest::parsesRecords()
     QCOMPARE(r.lines[2].at(3).toInt(), 7);
     QCOMPARE(r.lines[1].at(1).toString(), QStringLiteral("« Bon. »"));
     QVERIFY(!r.lines[1].at(3).isValid());
+}
+
+void StoryFormatTest::decodesLineFeeds_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("one line feed") << QByteArray("un\\ndeux") << QStringLiteral("un\ndeux") << false;
+    QTest::newRow("two in a row") << QByteArray("a\\n\\nb") << QStringLiteral("a\n\nb") << false;
+    QTest::newRow("escape at both ends") << QByteArray("\\nmid\\n") << QStringLiteral("\nmid\n") << false;
+    QTest::newRow("letter n alone stays") << QByteArray("non") << QStringLiteral("non") << false;
+    QTest::newRow("other escape") << QByteArray("a\\tb") << QString() << true;
+    QTest::newRow("trailing backslash") << QByteArray("ab\\") << QString() << true;
+}
+
+void StoryFormatTest::decodesLineFeeds()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    const ParseResult r = parseStory(field + "\t" + field + "\t0\t\n");
+    QCOMPARE(r.lines.size(), 1);
+    if (refused) {
+        QCOMPARE(r.errors.size(), 2);
+        QVERIFY2(r.errors.first().startsWith(QLatin1String("line 1: a backslash")), qPrintable(r.errors.first()));
+        return;
+    }
+    QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(r.lines[0].nativeText, text);
+    QCOMPARE(r.lines[0].targetText, text);
+}
+
+void StoryFormatTest::lineBreakMarkers_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("spaces");
+    QTest::addColumn<QString>("feeds");
+    QTest::newRow("two words") << "uno||dos" << "uno dos" << "uno\ndos";
+    QTest::newRow("marker then space") << "uno|| dos" << "uno  dos" << "uno\n dos";
+    QTest::newRow("leading space") << " uno||dos" << "uno dos" << " uno\ndos";
+    QTest::newRow("three bars") << "uno|||dos" << "uno |dos" << "uno\n|dos";
+    QTest::newRow("four bars") << "a||||b" << "a  b" << "a\n\nb";
+    QTest::newRow("marker at the end") << "uno||" << "uno" << "uno\n";
+    QTest::newRow("plain text") << "¿Qué pasa?" << "¿Qué pasa?" << "¿Qué pasa?";
+}
+
+void StoryFormatTest::lineBreakMarkers()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, spaces);
+    QFETCH(QString, feeds);
+    const StoryScript script = {MovieLine{written, written, true, std::nullopt}};
+    const StoryScriptPtr bySpaces = SpanishMovies::nlToSpaces(script);
+    const StoryScriptPtr byFeeds = SpanishMovies::decode(script);
+    QCOMPARE(bySpaces->at(0).nativeText, spaces);
+    QCOMPARE(bySpaces->at(0).targetText, spaces);
+    QCOMPARE(byFeeds->at(0).nativeText, feeds);
+    QCOMPARE(byFeeds->at(0).targetText, feeds);
+    QCOMPARE(script.at(0).targetText, written);
+}
+
+void StoryFormatTest::copiesAreNewThreeFieldRecords()
+{
+    const StoryScript script = {MovieLine{QStringLiteral("a||b"), QStringLiteral("c"), true, 7},
+                                MovieLine{QStringLiteral("d"), QStringLiteral("e||f"), false, std::nullopt}};
+    for (const StoryScriptPtr &copy : {SpanishMovies::nlToSpaces(script), SpanishMovies::decode(script)}) {
+        QCOMPARE(copy->size(), 2);
+        QCOMPARE(copy->at(0).validScene, true);
+        QCOMPARE(copy->at(1).validScene, false);
+        for (const MovieLine &line : *copy) {
+            QVERIFY(!line.hasOverrideField);
+            QVERIFY(!line.imageOverride);
+            QVERIFY(!line.at(3).isValid());
+        }
+    }
+    QCOMPARE(script.at(0).imageOverride, std::optional<int>(7));
+    QVERIFY(script.at(0).hasOverrideField);
+    QVERIFY(SpanishMovies::nlToSpaces(script).get() != SpanishMovies::nlToSpaces(script).get());
 }
 
 void StoryFormatTest::refusesMalformedRecords_data()
