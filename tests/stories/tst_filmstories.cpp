@@ -199,7 +199,8 @@ QString measure(const StoryScript &script, Field field, const QString &name)
     }
     if (name == QLatin1String("length"))
         return QStringLiteral("%1 to %2").arg(shortest).arg(longest);
-    if (name == QLatin1String("leading spaces") || name == QLatin1String("double spaces"))
+    if (name == QLatin1String("leading spaces") || name == QLatin1String("double spaces")
+        || name == QLatin1String("dialogue dashes"))
         return numbers(lines);
     QString result = QStringLiteral("%1 in %2 lines").arg(total).arg(lines.size());
     // For the break markers, how many lines hold one, two, ... of them.
@@ -219,6 +220,8 @@ private slots:
     void recordsAndFlags();
     void textMeasures_data();
     void textMeasures();
+    void breaksInBothTexts_data();
+    void breaksInBothTexts();
     void targetChunks_data();
     void targetChunks();
 };
@@ -321,6 +324,7 @@ void FilmStoriesTest::textMeasures_data()
         {0, Returned, Native, "ellipses closing", "4 in 4 lines"},
         {0, Returned, Target, "ellipses", "5 in 5 lines"},
         {0, Returned, Target, "ellipses closing", "4 in 4 lines"},
+        {0, Returned, Target, "ellipses opening", none},
         {0, Returned, Native, "dot runs of two or four or more", none},
         {0, Returned, Target, "dot runs of two or four or more", none},
         {0, Returned, Native, "inverted marks", none},
@@ -345,7 +349,7 @@ void FilmStoriesTest::textMeasures_data()
         {1, Returned, Native, "hyphens inside words", "4 in 3 lines"},
         {1, Returned, Target, "hyphens", "4 in 3 lines"},
         {1, Returned, Target, "hyphens inside words", "3 in 2 lines"},
-        {1, Returned, Target, "dialogue dashes", "1 in 1 lines"},
+        {1, Returned, Target, "dialogue dashes", "1"},
         {1, Returned, Native, "ellipses", none},
         {1, Returned, Target, "ellipses", "21 in 13 lines"},
         {1, Returned, Target, "ellipses opening", "10 in 10 lines"},
@@ -385,6 +389,39 @@ void FilmStoriesTest::textMeasures()
     QFETCH(QString, expected);
     const StoryScriptPtr script = scriptOf(films()[film], Form(form));
     QCOMPARE(::measure(*script, Field(field), measure), expected);
+}
+
+void FilmStoriesTest::breaksInBothTexts_data()
+{
+    QTest::addColumn<int>("film");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<int>("bothCount");
+    QTest::addColumn<QString>("nativeLines");
+    QTest::newRow("Percy Jackson markers") << 0 << "||" << 43 << QString();
+    QTest::newRow("Amelie line feeds") << 1 << "\n" << 6 << "1 7 8 9 11 13";
+}
+
+// Lines whose native and target texts both hold a break, as written.
+void FilmStoriesTest::breaksInBothTexts()
+{
+    QFETCH(int, film);
+    QFETCH(QString, mark);
+    QFETCH(int, bothCount);
+    QFETCH(QString, nativeLines);
+    const StoryScriptPtr script = scriptOf(films()[film], Written);
+    QList<int> both, native;
+    for (int i = 0; i < script->size(); ++i) {
+        const bool inNative = script->at(i).nativeText.contains(mark);
+        if (inNative)
+            native << i + 1;
+        if (inNative && script->at(i).targetText.contains(mark))
+            both << i + 1;
+    }
+    QCOMPARE(both.size(), bothCount);
+    if (!nativeLines.isNull()) {
+        QCOMPARE(numbers(native), nativeLines);
+        QCOMPARE(both, native);
+    }
 }
 
 void FilmStoriesTest::targetChunks_data()
