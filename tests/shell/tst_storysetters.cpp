@@ -85,12 +85,52 @@ class StorySettersTest : public QObject
     Q_OBJECT
 
 private slots:
+    void filmSettersLoadTheirScriptAndTable_data();
+    void filmSettersLoadTheirScriptAndTable();
     void writesExactlyItsFields_data();
     void writesExactlyItsFields();
     void everyRunBuildsANewScriptAndGlossMap();
-    void filmSettersLoadTheirScriptAndTable_data();
-    void filmSettersLoadTheirScriptAndTable();
 };
+
+void StorySettersTest::filmSettersLoadTheirScriptAndTable_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("threeFields");
+    QTest::addColumn<QString>("firstChunk");
+    QTest::addColumn<QString>("gloss");
+    for (int i = 0; i < cases().size(); ++i) {
+        if (cases()[i].setter == &ParolinoHomeComponent::setPercy)
+            QTest::newRow("setPercy") << i << 159 << true << QStringLiteral("Despierta!") << "wakeup";
+        if (cases()[i].setter == &ParolinoHomeComponent::setAmelie)
+            QTest::newRow("setAmelie") << i << 20 << false << "pigeons" << "pigeons";
+    }
+}
+
+// The real script, through the getter's own form, and the real table.
+void StorySettersTest::filmSettersLoadTheirScriptAndTable()
+{
+    QFETCH(int, index);
+    QFETCH(int, lines);
+    QFETCH(bool, threeFields);
+    QFETCH(QString, firstChunk);
+    QFETCH(QString, gloss);
+    TestPlatform platform;
+    Parolino app(platform.platform());
+    ParolinoHomeComponent home;
+    home.context = &app;
+    (home.*cases()[index].setter)();
+    QCOMPARE(app.movieData->size(), lines);
+    for (const MovieLine &line : *app.movieData) {
+        QCOMPARE(line.hasOverrideField, !threeFields);
+        QVERIFY(!line.imageOverride);
+        QVERIFY(!line.targetText.contains(QLatin1String("||")));
+    }
+    QVERIFY(std::any_of(app.movieData->begin(), app.movieData->end(),
+                        [&](const MovieLine &line) { return line.targetText.contains(firstChunk); }));
+    QCOMPARE(PLUtils::txtGloss->value(PLUtils::stripToWord(firstChunk).toLower()), gloss);
+    PLUtils::txtGloss.reset();
+}
 
 void StorySettersTest::writesExactlyItsFields_data()
 {
@@ -192,46 +232,6 @@ void StorySettersTest::everyRunBuildsANewScriptAndGlossMap()
     QCOMPARE(*app.movieData, *script);
     QVERIFY(PLUtils::txtGloss != gloss);
     QCOMPARE(*PLUtils::txtGloss, *gloss);
-    PLUtils::txtGloss.reset();
-}
-
-void StorySettersTest::filmSettersLoadTheirScriptAndTable_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<bool>("threeFields");
-    QTest::addColumn<QString>("firstChunk");
-    QTest::addColumn<QString>("gloss");
-    for (int i = 0; i < cases().size(); ++i) {
-        if (cases()[i].setter == &ParolinoHomeComponent::setPercy)
-            QTest::newRow("setPercy") << i << 159 << true << QStringLiteral("Despierta!") << "wakeup";
-        if (cases()[i].setter == &ParolinoHomeComponent::setAmelie)
-            QTest::newRow("setAmelie") << i << 20 << false << "pigeons" << "pigeons";
-    }
-}
-
-// The real script, through the getter's own form, and the real table.
-void StorySettersTest::filmSettersLoadTheirScriptAndTable()
-{
-    QFETCH(int, index);
-    QFETCH(int, lines);
-    QFETCH(bool, threeFields);
-    QFETCH(QString, firstChunk);
-    QFETCH(QString, gloss);
-    TestPlatform platform;
-    Parolino app(platform.platform());
-    ParolinoHomeComponent home;
-    home.context = &app;
-    (home.*cases()[index].setter)();
-    QCOMPARE(app.movieData->size(), lines);
-    for (const MovieLine &line : *app.movieData) {
-        QCOMPARE(line.hasOverrideField, !threeFields);
-        QVERIFY(!line.imageOverride);
-        QVERIFY(!line.targetText.contains(QLatin1String("||")));
-    }
-    QVERIFY(std::any_of(app.movieData->begin(), app.movieData->end(),
-                        [&](const MovieLine &line) { return line.targetText.contains(firstChunk); }));
-    QCOMPARE(PLUtils::txtGloss->value(PLUtils::stripToWord(firstChunk).toLower()), gloss);
     PLUtils::txtGloss.reset();
 }
 
