@@ -230,13 +230,7 @@ void ReferenceComponent::onAutoSwitchPressed()
 void ReferenceComponent::onPauseClicked()
 {
     ParolinoView::handleTouch(this, [this] {
-        QPointer<ReferenceComponent> self(this);
-        AbstractPauseMenu *menu = AbstractPauseMenu::open(this, kPauseMenuFile, [self](ParolinoEvent &event) {
-            if (self)
-                guard([&] { self->onPauseMenuClose(event); });
-        });
-        if (!menu)
-            throw GameError("the pause menu could not be made");
+        AbstractPauseMenu::openOver(this, kPauseMenuFile);
         pause();
     });
 }

@@ -104,7 +104,7 @@ void QuickmatchCoreTest::timeline()
         case Step::Wait: h.advance(step.arg); break;
         case Step::Pause: h.c()->pause(); break;
         case Step::Resume: h.c()->unpause(); break;
-        case Step::FocusLoss: emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive); break;
+        case Step::FocusLoss: h.platform.display.loseFocus(); break;
         case Step::Pick: h.c()->onFieldPressed(step.arg); break;
         case Step::NextSet: h.c()->onNextButtonClicked(); break;
         }
