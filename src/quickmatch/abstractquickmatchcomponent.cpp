@@ -328,6 +328,9 @@ void AbstractQuickmatchComponent::enterLine(int index)
 
 void AbstractQuickmatchComponent::dispose()
 {
+    // The line audio would otherwise play on over the home screen.
+    if (audioPlayer)
+        audioPlayer->stop();
     if (initNewFLSetTimer)
         initNewFLSetTimer->stop();
     for (Timer *t : flTimers)

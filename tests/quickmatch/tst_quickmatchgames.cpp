@@ -401,7 +401,7 @@ void QuickmatchGamesTest::mainMenuLeavesTheGamePausedBelow()
     QCOMPARE(h.screens->names.last(), QStringLiteral("ParolinoHomeView"));
     QCOMPARE(h.openMenu(), menu);
     QVERIFY(menu->isVisible());
-    QVERIFY(line->isPlaying());
+    QVERIFY(!line->isPlaying());
     h.advance(60000);
     QCOMPARE(h.c()->activeForeignLines(), 0);
     // Back on the screen, Resume sets it going again: field 1 still waits
