@@ -14,15 +14,8 @@ Item {
 
     state: game.state
 
-    Item {
+    DesignCanvas {
         id: design
-
-        width: 960
-        height: 640
-        transform: Scale {
-            xScale: board.width / design.width
-            yScale: board.height / design.height
-        }
 
         Drawing {
             anchors.fill: parent

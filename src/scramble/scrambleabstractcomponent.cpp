@@ -4,6 +4,7 @@
 #include "core/gameerror.h"
 #include "glossary/plutils.h"
 #include "platform/audio.h"
+#include "widgets/lineaudio.h"
 #include "widgets/abstractpausemenu.h"
 
 #include <QQmlComponent>
@@ -105,8 +106,8 @@ QStringList ScrambleAbstractComponent::wordChunks(const QString &plainText)
 
 void ScrambleAbstractComponent::stopAudio()
 {
-    if (audioPlayer)
-        audioPlayer->stop();
+    if (audio)
+        audio->stop();
 }
 
 void ScrambleAbstractComponent::gotoLine(int n)
@@ -146,17 +147,18 @@ void ScrambleAbstractComponent::gotoLine(int n)
             movieImageDisplay->setSource(context->imageURLBase + QString::number(*line.imageOverride) + IMG_EXT);
     }
 
-    if (context->hasAudio)
-        loadLineAudio(n);
+    if (context->hasAudio) {
+        if (!audio)
+            audio = new LineAudio(context, this);
+        audio->load(n);
+    }
 }
 
-void ScrambleAbstractComponent::loadLineAudio(int n)
+void ScrambleAbstractComponent::enterLine(int index)
 {
-    if (audio)
-        audio->deleteLater();
-    // A file that cannot be read leaves the line silent, without a message.
-    const QString path = context->audioURLBase + context->lineNumToStringAndAddZeroesIfNeeded(n) + AUD_EXT;
-    audio = context->platform().audio->createSound(path, this);
+    setLineNum(index);
+    removeAllButtons();
+    gotoLine(index);
 }
 
 void ScrambleAbstractComponent::onLowerTextChangedToNewLine()
@@ -208,10 +210,8 @@ ScrambleButton *ScrambleAbstractComponent::makeButton(const QString &chunk, QQui
 
 void ScrambleAbstractComponent::onButtonPressed(ScrambleButton *button)
 {
-    if (!ParolinoView::acceptsInput(this))
-        return;
     QPointer<ScrambleButton> pressed(button);
-    guard([this, pressed] {
+    ParolinoView::handleTouch(this, [this, pressed] {
         if (pressed)
             onWordSelected(pressed);
     });
@@ -266,7 +266,7 @@ void ScrambleAbstractComponent::correct(ScrambleButton *button)
     playNote();
 
     if (context->hasAudio && wordsCorrectThisRound + 1 == numWordsThisRound && audio)
-        audioPlayer = audio->play(0);
+        audio->play(0, false);
     ++wordsCorrectThisRound;
 }
 
@@ -341,14 +341,12 @@ void ScrambleAbstractComponent::onPauseMenuClose(ParolinoEvent &event)
 
 void ScrambleAbstractComponent::onNextLinePressed()
 {
-    if (ParolinoView::acceptsInput(this))
-        guard([this] { nextButtonClicked(); });
+    ParolinoView::handleTouch(this, [this] { nextButtonClicked(); });
 }
 
 void ScrambleAbstractComponent::onPausePressed()
 {
-    if (ParolinoView::acceptsInput(this))
-        guard([this] { onPauseClicked(); });
+    ParolinoView::handleTouch(this, [this] { onPauseClicked(); });
 }
 
 } // namespace parolino

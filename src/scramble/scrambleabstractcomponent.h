@@ -2,6 +2,7 @@
 
 #include "widgets/glossarea.h"
 #include "widgets/linedisplay.h"
+#include "widgets/linepausemenu.h"
 #include "widgets/parolinoevent.h"
 #include "scramble/movieimagedisplay.h"
 #include "scramble/multiscoredisplay.h"
@@ -16,9 +17,8 @@ class QQmlComponent;
 
 namespace parolino {
 
+class LineAudio;
 class Parolino;
-class Sound;
-class SoundChannel;
 
 // The Scramble game shared by one and two players: one line at a time, its
 // native text on top and its target text broken into shuffled word buttons
@@ -28,7 +28,7 @@ class SoundChannel;
 //
 // The layout's controls are found by their object names when the component
 // completes. "single" and "multi" are the view states of the layout.
-class ScrambleAbstractComponent : public QQuickItem
+class ScrambleAbstractComponent : public QQuickItem, public LinePauseOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -55,8 +55,9 @@ public:
     QStringList wordsInOriginalOrder;
     int numWordsThisRound = 0;
     int wordsCorrectThisRound = 0;
-    QPointer<Sound> audio;
-    QPointer<SoundChannel> audioPlayer;
+    // The line audio, loading since the line was entered; it also holds the
+    // channel it played last. The sound bank's notes give no channel to keep.
+    LineAudio *audio = nullptr;
 
     // Controls of the layout.
     LineDisplay *topLine = nullptr;
@@ -98,6 +99,15 @@ public:
     // Parts of a stored target text split at single spaces.
     static int storedParts(const QString &targetText);
 
+    // The pause menu's view of the screen.
+    int currentLine() const override { return lineNum; }
+    void enterLine(int index) override;
+    void clearPauseState() override {}
+    // Main Menu leaves the screen beneath the home screen as it stands: a line
+    // audio plays to its end and a freeze runs out, as on a covered screen.
+    // Nothing outlives the screen itself (see the destructor).
+    void dispose() override {}
+
     // Touches, forwarded by the layout; a screen that is not active ignores them.
     Q_INVOKABLE void onNextLinePressed();
     Q_INVOKABLE void onPausePressed();
@@ -124,7 +134,6 @@ private:
     void findControls();
     void setLineText(LineDisplay *line, const QString &html);
     void onButtonPressed(ScrambleButton *button);
-    void loadLineAudio(int n);
     void playNote();
 
     QMetaObject::Connection m_textChangedListener;

@@ -13,13 +13,8 @@ ScrambleMultiPlayerComponent::ScrambleMultiPlayerComponent(QQuickItem *parent) :
 void ScrambleMultiPlayerComponent::onCreationComplete()
 {
     ScrambleAbstractComponent::onCreationComplete();
-    auto make = [this](void (ScrambleMultiPlayerComponent::*handler)()) {
-        Timer *timer = context->createTimer(FREEZE_DURATION, 1, this);
-        connect(timer, &Timer::timerComplete, this, [this, handler] { guard([&] { (this->*handler)(); }); });
-        return timer;
-    };
-    freezeTimer1 = make(&ScrambleMultiPlayerComponent::unfreeze1);
-    freezeTimer2 = make(&ScrambleMultiPlayerComponent::unfreeze2);
+    freezeTimer1 = context->createTimer(FREEZE_DURATION, 1, this, [this] { unfreeze1(); });
+    freezeTimer2 = context->createTimer(FREEZE_DURATION, 1, this, [this] { unfreeze2(); });
     if (player1ScoreDisplay)
         player1ScoreDisplay->setScore(m_numCorrectP1);
     if (player2ScoreDisplay)

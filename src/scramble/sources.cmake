@@ -5,6 +5,7 @@ list(APPEND PAROLINO_SOURCES
     scramble/scrambleabstractcomponent.h scramble/scrambleabstractcomponent.cpp
     scramble/scramblesingleplayercomponent.h scramble/scramblesingleplayercomponent.cpp
     scramble/scramblemultiplayercomponent.h scramble/scramblemultiplayercomponent.cpp
+    scramble/scrambledpausemenus.h scramble/scrambledpausemenus.cpp
     scramble/scrambleviews.h scramble/scrambleviews.cpp)
 list(APPEND PAROLINO_QML
     scramble/WordButton.qml
@@ -14,4 +15,6 @@ list(APPEND PAROLINO_QML
     scramble/ScrambleSingleScreen.qml
     scramble/ScrambleMultiScreen.qml
     scramble/SceneFrame.qml
-    scramble/PlayerScoreBox.qml)
+    scramble/PlayerScoreBox.qml
+    scramble/ScrambleSinglePauseOverlay.qml
+    scramble/ScrambleMultiPauseOverlay.qml)
