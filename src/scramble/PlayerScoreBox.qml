@@ -20,10 +20,10 @@ MultiScoreDisplay {
     ScaleTextArea {
         id: playerLabel
         objectName: "playerNumLabel"
-        x: box.width * 0.12
-        y: box.height * 0.1
-        width: box.width * 0.76
-        height: box.height * 0.34
+        x: box.width * 0.16
+        y: box.height * 0.12
+        width: box.width * 0.68
+        height: box.height * 0.26
         color: 0x4B1B0F
     }
 
@@ -31,9 +31,9 @@ MultiScoreDisplay {
         id: score
         objectName: "scoreLabel"
         x: box.width * 0.2
-        y: box.height * 0.46
+        y: box.height * 0.37
         width: box.width * 0.6
-        height: box.height * 0.42
+        height: box.height * 0.52
         color: 0x333399
     }
 }

@@ -41,28 +41,27 @@ Item {
             width: 212; height: 167
         }
 
+        // A set whose rows would run past its box is drawn smaller, from the
+        // top, so that every button stays on the board.
         Flow {
             id: group1
             objectName: "buttonGroup1"
-            x: 24; y: 206
+            x: 24; y: 204
             width: 692; height: 340
             spacing: 9
+            transformOrigin: Item.Top
+            scale: childrenRect.height > height ? height / childrenRect.height : 1
         }
 
         Flow {
             id: group2
             objectName: "buttonGroup2"
-            x: 517; y: 206
-            width: 427; height: 320
+            x: 517; y: 204
+            width: 427; height: 330
             spacing: 7
             visible: false
-        }
-
-        GlossPanel {
-            id: gloss
-            objectName: "glossArea"
-            x: 734; y: 192
-            width: 208; height: 239
+            transformOrigin: Item.Top
+            scale: childrenRect.height > height ? height / childrenRect.height : 1
         }
 
         ScaleTextArea {
@@ -76,9 +75,9 @@ Item {
             property real glowLevel: glowed ? 1 : 0
             Behavior on glowLevel { NumberAnimation { duration: streak.glowDuration } }
 
-            x: 732; y: 444
-            width: 212; height: 52
-            color: 0x9B4126
+            x: 330; y: 558
+            width: 300; height: 64
+            color: 0x4B1B0F
             visible: false
         }
 
@@ -124,7 +123,7 @@ Item {
         Drawing {
             id: multiPause
             objectName: "multiPauseButton"
-            x: 206; y: 560
+            x: 520; y: 560
             width: 140; height: 62
             folder: "img/picture_it"
             name: "menu_button"
@@ -136,8 +135,8 @@ Item {
         PlayerScoreBox {
             id: score1
             objectName: "player1ScoreDisplay"
-            x: 24; y: 540
-            width: 160; height: 71
+            x: 24; y: 548
+            width: 170; height: 75
             playerNum: 1
             visible: false
         }
@@ -145,8 +144,8 @@ Item {
         PlayerScoreBox {
             id: score2
             objectName: "player2ScoreDisplay"
-            x: 776; y: 540
-            width: 160; height: 71
+            x: 766; y: 548
+            width: 170; height: 75
             playerNum: 2
             visible: false
         }
@@ -163,11 +162,22 @@ Item {
         }
     }
 
+    // The gloss panel sizes its fonts in screen pixels: it stands over the
+    // canvas, on the canvas's place for it (734, 192, 208 x 239).
+    GlossPanel {
+        id: gloss
+        objectName: "glossArea"
+        x: design.x + 734 * design.xScale
+        y: design.y + 192 * design.yScale
+        width: 208 * design.xScale
+        height: 239 * design.yScale
+    }
+
     states: [
         State { name: "single" },
         State {
             name: "multi"
-            PropertyChanges { target: group1; x: 16; width: 427; height: 320; spacing: 7 }
+            PropertyChanges { target: group1; x: 16; width: 427; height: 330; spacing: 7 }
             PropertyChanges { target: group2; visible: true }
             PropertyChanges { target: gloss; visible: false }
             PropertyChanges { target: streak; visible: false }
@@ -175,7 +185,7 @@ Item {
             PropertyChanges { target: multiPause; visible: true }
             PropertyChanges { target: score1; visible: true }
             PropertyChanges { target: score2; visible: true }
-            PropertyChanges { target: next; x: 382 }
+            PropertyChanges { target: next; x: 300 }
         }
     ]
 }

@@ -5,6 +5,10 @@
 namespace parolino {
 
 namespace {
+QString centred(const QString &text)
+{
+    return ScrambleAbstractComponent::centredHtml(text);
+}
 const QString kP1 = QStringLiteral("P1CorrectChanged");
 const QString kP2 = QStringLiteral("P2CorrectChanged");
 } // namespace
@@ -18,7 +22,7 @@ void MultiScoreDisplay::componentComplete()
 {
     QQuickItem::componentComplete();
     if (playerNumLabel && m_playerNum != -1)
-        guard([this] { playerNumLabel->setText(QStringLiteral("Player ") + QString::number(m_playerNum)); });
+        guard([this] { playerNumLabel->setText(centred(QStringLiteral("Player ") + QString::number(m_playerNum))); });
     guard([this] {
         if (!listenersRegistered)
             registerListeners();
@@ -37,7 +41,7 @@ void MultiScoreDisplay::setPlayerNum(int number)
 {
     m_playerNum = number;
     if (playerNumLabel)
-        playerNumLabel->setText(QStringLiteral("Player ") + QString::number(number));
+        playerNumLabel->setText(centred(QStringLiteral("Player ") + QString::number(number)));
     emit playerNumChanged();
     if (isComponentComplete() && game())
         registerListeners();
@@ -51,7 +55,7 @@ int MultiScoreDisplay::score() const
 void MultiScoreDisplay::setScore(int score)
 {
     if (scoreLabel)
-        scoreLabel->setText(QString::number(score));
+        scoreLabel->setText(centred(QString::number(score)));
     emit scoreChanged();
 }
 

@@ -93,6 +93,11 @@ void ScrambleAbstractComponent::setLineText(LineDisplay *line, const QString &ht
         line->textArea->setText(html);
 }
 
+QString ScrambleAbstractComponent::centredHtml(const QString &text)
+{
+    return QStringLiteral("<p align=\"center\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 int ScrambleAbstractComponent::storedParts(const QString &targetText)
 {
     return int(targetText.split(QLatin1Char(' ')).size());

@@ -147,7 +147,7 @@ void ScrambleSinglePlayerComponent::setCurrentInARow(int n)
 {
     m_currentInARow = n;
     if (inARowLabel) {
-        inARowLabel->setText(QString::number(n) + QStringLiteral(" in a row!"));
+        inARowLabel->setText(centredHtml(QString::number(n) + QStringLiteral(" in a row!")));
         if (n > 1 && n % 20 == 0) {
             inARowLabel->setVisible(true);
             inARowLabel->setScale(0.01);
