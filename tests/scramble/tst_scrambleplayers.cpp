@@ -46,6 +46,7 @@ private slots:
     void onePlayerPauseMenuFigures_data();
     void onePlayerPauseMenuFigures();
     void changeLineListEntersLinesAtOnce();
+    void mainMenuLeavesTheGameAsItStands();
 
     void twinsAndScores();
     void freezeOfThePresserOnly();
@@ -241,6 +242,24 @@ void ScramblePlayersTest::changeLineListEntersLinesAtOnce()
     menu->onResumeClicked();
     QCOMPARE(h.c()->lineNum, 1);
     QVERIFY(h.c()->buttonGroup1->isVisible());
+}
+
+void ScramblePlayersTest::mainMenuLeavesTheGameAsItStands()
+{
+    SingleHarness h(story(3, 2));
+    QVERIFY(h.press(QStringLiteral("w1")));
+    QVERIFY(h.press(QStringLiteral("w2")));
+    QPointer<FakeChannel> audio = h.platform.audio.lastChannel();
+    QVERIFY(audio && audio->isPlaying());
+    ScrambledSinglePauseMenu *menu = openMenu(h);
+    QVERIFY(menu);
+    menu->onMainMenuClicked();
+    QCOMPARE(h.screens->names.last(), QStringLiteral("ParolinoHomeView"));
+    // The screen stays beneath as the menu left it, its line audio playing on.
+    QVERIFY(audio && audio->isPlaying());
+    QCOMPARE(menu->parentItem(), h.c());
+    QVERIFY(menu->isVisible());
+    QVERIFY(!h.c()->buttonGroup1->isVisible());
 }
 
 void ScramblePlayersTest::twinsAndScores()

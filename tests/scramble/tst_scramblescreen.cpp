@@ -77,6 +77,9 @@ void ScrambleScreenTest::onePlayerBuildsTheLineByTouch()
     QCOMPARE(wrong->status(), int(ScrambleButton::INCORRECT));
     QCOMPARE(game.platform.audio.effectPlays.last(), QStringLiteral("audioMicroRuurp"));
 
+    QList<QPointF> places;
+    for (QQuickItem *child : c->buttonGroup1->childItems())
+        places << child->position();
     for (int i = 0; i < count; ++i) {
         ScrambleButton *b = find(c->buttonGroup1, expected(c));
         QVERIFY(b);
@@ -84,6 +87,13 @@ void ScrambleScreenTest::onePlayerBuildsTheLineByTouch()
         GameFixture::release(b);
         QCOMPARE(b->status(), int(ScrambleButton::CORRECT));
     }
+    // Each placed button fades out and keeps its place: nothing moves.
+    for (QQuickItem *child : c->buttonGroup1->childItems())
+        QTRY_VERIFY(qobject_cast<ScrambleButton *>(child)->faded());
+    QList<QPointF> after;
+    for (QQuickItem *child : c->buttonGroup1->childItems())
+        after << child->position();
+    QCOMPARE(after, places);
     QString line = game.game->movieData->at(c->lineNum).targetText;
     QCOMPARE(c->bottomLine->textArea->text(), line.replace(QLatin1Char('_'), QLatin1Char(' ')));
     QCOMPARE(c->totalCorrect, count);
