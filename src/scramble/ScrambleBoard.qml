@@ -5,7 +5,7 @@ import Parolino
 // The Scramble screen at the design size of 960 x 640, stretched to the
 // screen. "single": one button set, the gloss panel, the streak label and
 // the pause button; "multi": two button sets side by side and the players'
-// score boxes. The game component finds the controls by their names.
+// score boxes.
 Item {
     id: board
 
@@ -13,6 +13,20 @@ Item {
     required property Item game
 
     state: game.state
+
+    // The controls, handed to the game before it completes.
+    Binding { target: board.game; property: "topLine"; value: topFrame }
+    Binding { target: board.game; property: "bottomLine"; value: bottomFrame }
+    Binding { target: board.game; property: "movieImageDisplay"; value: scene }
+    Binding { target: board.game; property: "buttonGroup1"; value: group1 }
+    Binding { target: board.game; property: "buttonGroup2"; value: group2 }
+    Binding { target: board.game; property: "nextLineButton"; value: next }
+    Binding { target: board.game; property: "scoreDisplay"; value: singlePause }
+    Binding { target: board.game; property: "multiPauseButton"; value: multiPause }
+    Binding { target: board.game; property: "glossArea"; value: gloss }
+    Binding { target: board.game; property: "inARowLabel"; value: streak }
+    Binding { target: board.game; property: "player1ScoreDisplay"; value: score1 }
+    Binding { target: board.game; property: "player2ScoreDisplay"; value: score2 }
 
     DesignCanvas {
         id: design
@@ -24,18 +38,21 @@ Item {
         }
 
         LineFrame {
+            id: topFrame
             objectName: "topLine"
             x: 16; y: 12
             width: 700; height: 88
         }
 
         LineFrame {
+            id: bottomFrame
             objectName: "bottomLine"
             x: 16; y: 104
             width: 700; height: 88
         }
 
         SceneFrame {
+            id: scene
             objectName: "movieImageDisplay"
             x: 732; y: 12
             width: 212; height: 167

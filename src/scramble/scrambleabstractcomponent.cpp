@@ -14,23 +14,6 @@
 
 namespace parolino {
 
-namespace {
-
-template <typename T>
-T *findNamed(QQuickItem *root, const QString &name)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            if (auto *found = qobject_cast<T *>(child))
-                return found;
-        if (T *found = findNamed<T>(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 ScrambleAbstractComponent::ScrambleAbstractComponent(QQuickItem *parent) : QQuickItem(parent)
 {
     setState(SINGLE);
@@ -44,24 +27,7 @@ ScrambleAbstractComponent::~ScrambleAbstractComponent()
 void ScrambleAbstractComponent::componentComplete()
 {
     QQuickItem::componentComplete();
-    findControls();
     guard([this] { onCreationComplete(); });
-}
-
-void ScrambleAbstractComponent::findControls()
-{
-    topLine = findNamed<LineDisplay>(this, QStringLiteral("topLine"));
-    bottomLine = findNamed<LineDisplay>(this, QStringLiteral("bottomLine"));
-    movieImageDisplay = findNamed<MovieImageDisplay>(this, QStringLiteral("movieImageDisplay"));
-    buttonGroup1 = findNamed<QQuickItem>(this, QStringLiteral("buttonGroup1"));
-    buttonGroup2 = findNamed<QQuickItem>(this, QStringLiteral("buttonGroup2"));
-    nextLineButton = findNamed<QQuickItem>(this, QStringLiteral("nextLineButton"));
-    scoreDisplay = findNamed<QQuickItem>(this, QStringLiteral("scoreDisplay"));
-    multiPauseButton = findNamed<QQuickItem>(this, QStringLiteral("multiPauseButton"));
-    glossArea = findNamed<GlossArea>(this, QStringLiteral("glossArea"));
-    inARowLabel = findNamed<ScaleTextArea>(this, QStringLiteral("inARowLabel"));
-    player1ScoreDisplay = findNamed<MultiScoreDisplay>(this, QStringLiteral("player1ScoreDisplay"));
-    player2ScoreDisplay = findNamed<MultiScoreDisplay>(this, QStringLiteral("player2ScoreDisplay"));
 }
 
 void ScrambleAbstractComponent::onCreationComplete()

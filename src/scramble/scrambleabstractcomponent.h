@@ -26,14 +26,26 @@ class Parolino;
 // the chunk into the bottom line and plays the next note of the line's
 // melody; the last chunk also plays the line audio.
 //
-// The layout's controls are found by their object names when the component
-// completes. "single" and "multi" are the view states of the layout.
+// The layout hands over its controls through the item properties; "single"
+// and "multi" are the view states of the layout.
 class ScrambleAbstractComponent : public QQuickItem, public LinePauseOwner
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base class")
     Q_PROPERTY(int lineNum READ getLineNum NOTIFY lineNumChanged)
+    Q_PROPERTY(parolino::LineDisplay *topLine MEMBER topLine)
+    Q_PROPERTY(parolino::LineDisplay *bottomLine MEMBER bottomLine)
+    Q_PROPERTY(parolino::MovieImageDisplay *movieImageDisplay MEMBER movieImageDisplay)
+    Q_PROPERTY(QQuickItem *buttonGroup1 MEMBER buttonGroup1)
+    Q_PROPERTY(QQuickItem *buttonGroup2 MEMBER buttonGroup2)
+    Q_PROPERTY(QQuickItem *nextLineButton MEMBER nextLineButton)
+    Q_PROPERTY(QQuickItem *scoreDisplay MEMBER scoreDisplay)
+    Q_PROPERTY(QQuickItem *multiPauseButton MEMBER multiPauseButton)
+    Q_PROPERTY(parolino::GlossArea *glossArea MEMBER glossArea)
+    Q_PROPERTY(parolino::ScaleTextArea *inARowLabel MEMBER inARowLabel)
+    Q_PROPERTY(parolino::MultiScoreDisplay *player1ScoreDisplay MEMBER player1ScoreDisplay)
+    Q_PROPERTY(parolino::MultiScoreDisplay *player2ScoreDisplay MEMBER player2ScoreDisplay)
 
 public:
     static inline const QString AUD_EXT = QStringLiteral(".mp3");
@@ -134,7 +146,6 @@ protected:
     void stopAudio();
 
 private:
-    void findControls();
     void setLineText(LineDisplay *line, const QString &html);
     void onButtonPressed(ScrambleButton *button);
     void playNote();
