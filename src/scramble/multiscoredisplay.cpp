@@ -1,13 +1,15 @@
 #include "scramble/multiscoredisplay.h"
 #include "core/gameerror.h"
 #include "scramble/scramblemultiplayercomponent.h"
+#include "widgets/linetext.h"
 
 namespace parolino {
 
 namespace {
+// Centred also when written after the label's first frame.
 QString centred(const QString &text)
 {
-    return ScrambleAbstractComponent::centredHtml(text);
+    return LineText::centred(text.toHtmlEscaped());
 }
 const QString kP1 = QStringLiteral("P1CorrectChanged");
 const QString kP2 = QStringLiteral("P2CorrectChanged");

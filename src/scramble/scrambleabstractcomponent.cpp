@@ -5,6 +5,7 @@
 #include "glossary/plutils.h"
 #include "platform/audio.h"
 #include "widgets/lineaudio.h"
+#include "widgets/linetext.h"
 #include "widgets/abstractpausemenu.h"
 
 #include <QQmlComponent>
@@ -57,11 +58,6 @@ void ScrambleAbstractComponent::setLineText(LineDisplay *line, const QString &ht
 {
     if (line && line->textArea)
         line->textArea->setText(html);
-}
-
-QString ScrambleAbstractComponent::centredHtml(const QString &text)
-{
-    return QStringLiteral("<p align=\"center\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 int ScrambleAbstractComponent::storedParts(const QString &targetText)
@@ -150,7 +146,7 @@ QStringList ScrambleAbstractComponent::shuffledSpacedCopy(const QStringList &chu
     QList<QString> copy;
     copy.reserve(chunks.size());
     for (const QString &chunk : chunks)
-        copy.append(QString(chunk).replace(QLatin1Char('_'), QLatin1Char(' ')));
+        copy.append(LineText::spaced(chunk));
     return PLUtils::shuffleArray(copy);
 }
 
@@ -213,7 +209,7 @@ void ScrambleAbstractComponent::onWordSelected(ScrambleButton *button)
     // A press after the line is complete has nothing to be judged against.
     if (!button || wordsCorrectThisRound >= wordsInOriginalOrder.size())
         return;
-    const QString expected = QString(wordsInOriginalOrder.at(wordsCorrectThisRound)).replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString expected = LineText::spaced(wordsInOriginalOrder.at(wordsCorrectThisRound));
     if (expected == button->label())
         correct(button);
     else

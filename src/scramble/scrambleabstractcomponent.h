@@ -108,9 +108,6 @@ public:
     // The chunks of a plain text: spaces, line feeds and carriage returns
     // separate them; a run of separators counts as one.
     static QStringList wordChunks(const QString &plainText);
-    // A plain text as HTML for a fitted text area, centred also when written
-    // after the area's first frame.
-    static QString centredHtml(const QString &text);
     // Parts of a stored target text split at single spaces.
     static int storedParts(const QString &targetText);
 

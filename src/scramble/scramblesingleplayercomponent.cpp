@@ -4,6 +4,7 @@
 #include "glossary/glosstables.h"
 #include "platform/audio.h"
 #include "widgets/abstractpausemenu.h"
+#include "widgets/linetext.h"
 
 #include <QColor>
 
@@ -147,7 +148,7 @@ void ScrambleSinglePlayerComponent::setCurrentInARow(int n)
 {
     m_currentInARow = n;
     if (inARowLabel) {
-        inARowLabel->setText(centredHtml(QString::number(n) + QStringLiteral(" in a row!")));
+        inARowLabel->setText(LineText::centred(QString::number(n) + QStringLiteral(" in a row!")));
         if (n > 1 && n % 20 == 0) {
             inARowLabel->setVisible(true);
             inARowLabel->setScale(0.01);
