@@ -115,10 +115,9 @@ public:
     int currentLine() const override { return lineNum; }
     void enterLine(int index) override;
     void clearPauseState() override {}
-    // Main Menu leaves the screen beneath the home screen as it stands: a line
-    // audio plays to its end and a freeze runs out, as on a covered screen.
-    // Nothing outlives the screen itself (see the destructor).
-    void dispose() override {}
+    // Main Menu leaves the screen beneath the home screen as it stands, but
+    // silent: its line audio would play on over the home screen.
+    void dispose() override { stopAudio(); }
 
     // Touches, forwarded by the layout; a screen that is not active ignores them.
     Q_INVOKABLE void onNextLinePressed();

@@ -46,7 +46,7 @@ private slots:
     void onePlayerPauseMenuFigures_data();
     void onePlayerPauseMenuFigures();
     void changeLineListEntersLinesAtOnce();
-    void mainMenuLeavesTheGameAsItStands();
+    void mainMenuLeavesTheGameSilentAsItStands();
 
     void twinsAndScores();
     void freezeOfThePresserOnly();
@@ -244,7 +244,7 @@ void ScramblePlayersTest::changeLineListEntersLinesAtOnce()
     QVERIFY(h.c()->buttonGroup1->isVisible());
 }
 
-void ScramblePlayersTest::mainMenuLeavesTheGameAsItStands()
+void ScramblePlayersTest::mainMenuLeavesTheGameSilentAsItStands()
 {
     SingleHarness h(story(3, 2));
     QVERIFY(h.press(QStringLiteral("w1")));
@@ -255,8 +255,8 @@ void ScramblePlayersTest::mainMenuLeavesTheGameAsItStands()
     QVERIFY(menu);
     menu->onMainMenuClicked();
     QCOMPARE(h.screens->names.last(), QStringLiteral("ParolinoHomeView"));
-    // The screen stays beneath as the menu left it, its line audio playing on.
-    QVERIFY(audio && audio->isPlaying());
+    // The screen stays beneath as the menu left it, its line audio stopped.
+    QVERIFY(audio && !audio->isPlaying());
     QCOMPARE(menu->parentItem(), h.c());
     QVERIFY(menu->isVisible());
     QVERIFY(!h.c()->buttonGroup1->isVisible());
