@@ -120,6 +120,7 @@ void ReferenceComponent::gotoLine(int n)
         killAnyRunningTimersAndSounds();
     if (n < 0 || n >= lineCount())
         return;
+    requireSetUp();
     setLineNum(n);
     audio->load(n);
 
@@ -243,6 +244,7 @@ void ReferenceComponent::onPauseMenuClose(ParolinoEvent &event)
 
 void ReferenceComponent::pause()
 {
+    requireSetUp();
     // Only the current line's own audio, still playing, is worth resuming;
     // an ended or stopped line saves nothing.
     audioPositionBeforePause = audio->pausedPosition();
@@ -259,6 +261,7 @@ void ReferenceComponent::pause()
 
 void ReferenceComponent::unpause()
 {
+    requireSetUp();
     if (audioPositionBeforePause != -1)
         audio->play(audioPositionBeforePause);
     if (timerRunningBeforePause)
@@ -270,6 +273,13 @@ void ReferenceComponent::clearPauseState()
 {
     audioPositionBeforePause = -1;
     timerRunningBeforePause = nullptr;
+}
+
+void ReferenceComponent::requireSetUp() const
+{
+    // A screen whose creation failed has no audio and no timers.
+    if (!audio)
+        throw GameError("the screen was never set up");
 }
 
 void ReferenceComponent::dispose()

@@ -292,13 +292,7 @@ void ScrambleAbstractComponent::nextButtonClicked()
 
 void ScrambleAbstractComponent::openPauseMenu(const QString &qmlFile)
 {
-    QPointer<ScrambleAbstractComponent> self(this);
-    AbstractPauseMenu *menu = AbstractPauseMenu::open(this, qmlFile, [self](ParolinoEvent &event) {
-        if (self)
-            guard([&] { self->onPauseMenuClose(event); });
-    });
-    if (!menu)
-        throw GameError("the pause menu could not be made");
+    AbstractPauseMenu::openOver(this, qmlFile);
 }
 
 void ScrambleAbstractComponent::onPauseMenuClose(ParolinoEvent &event)
