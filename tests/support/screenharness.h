@@ -30,14 +30,14 @@ inline StoryScript plainScript(int count)
 // What a mode sets before its layout is created: components draw random
 // numbers and load audio while they are made.
 struct ScreenSetup {
-    QString viewName;
-    QUrl layout;                 // the layout's file, or the address `source` loads as
-    QByteArray source;           // the layout's QML when it has no file of its own
-    QList<double> draws;         // random values, scripted before the game is made
-    AudioBackend *audio = nullptr; // in place of the fake audio
+    QString viewName{};
+    QUrl layout{};                              // the layout's file, or the address `source` loads as
+    QByteArray source{};                        // the layout's QML when it has no file of its own
+    QList<double> draws{};                      // random values, scripted before the game is made
+    AudioBackend *audio = nullptr;              // in place of the fake audio
     bool hasAudio = true;
-    std::optional<int> language; // the game's default when unset
-    std::function<void(Parolino &)> configure; // anything else
+    std::optional<int> language{};              // the game's default when unset
+    std::function<void(Parolino &)> configure{}; // anything else
 };
 
 // A mode's layout over a story of our own and the fakes, without a window
