@@ -186,7 +186,7 @@ void QuickmatchGamesTest::resumeAfterARightPickCyclesAgain()
 void QuickmatchGamesTest::judgingIsByLineIndex()
 {
     // Lines 2 and 4 share their French text.
-    StoryScript script = quickmatchScript(20);
+    StoryScript script = plainScript(20);
     script[1].targetText = QStringLiteral("Oui.");
     script[3].targetText = QStringLiteral("Oui.");
     script[1].nativeText = QStringLiteral("<font color='#333399'>Yes</font>_indeed.");

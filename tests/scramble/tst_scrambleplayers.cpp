@@ -19,15 +19,6 @@ StoryScript story(int lines, int size)
     return script;
 }
 
-template <typename H>
-auto *openMenu(H &h)
-{
-    using Menu = std::conditional_t<std::is_same_v<H, SingleHarness>, ScrambledSinglePauseMenu, ScrambledMultiPauseMenu>;
-    h.c()->onPauseClicked();
-    const auto menus = h.c()->template findChildren<Menu *>();
-    return menus.isEmpty() ? static_cast<Menu *>(nullptr) : menus.last();
-}
-
 } // namespace
 
 // What each game adds to the core: totals, streak, gloss and points for one
@@ -188,7 +179,7 @@ void ScramblePlayersTest::onePlayerPauseMenuFigures()
     h.c()->enterLine(7);
     h.c()->totalCorrect = correct;
     h.c()->totalIncorrect = incorrect;
-    ScrambledSinglePauseMenu *menu = openMenu(h);
+    ScrambledSinglePauseMenu *menu = h.pause();
     QVERIFY(menu);
     QCOMPARE(menu->state(), LinePauseMenu::BASE);
     QCOMPARE(menu->scoreDisplay->scoreLabel->text(), points);
@@ -216,7 +207,7 @@ void ScramblePlayersTest::changeLineListEntersLinesAtOnce()
     script[3].targetText = QStringLiteral("seul");
     SingleHarness h(script);
     QVERIFY(h.press(QStringLiteral("w1")));
-    ScrambledSinglePauseMenu *menu = openMenu(h);
+    ScrambledSinglePauseMenu *menu = h.pause();
     menu->onChangeLineButton();
     QCOMPARE(menu->state(), LinePauseMenu::CHANGE_LINE_NUM);
     QCOMPARE(menu->spinnerList->count(), 5);
@@ -251,7 +242,7 @@ void ScramblePlayersTest::mainMenuLeavesTheGameSilentAsItStands()
     QVERIFY(h.press(QStringLiteral("w2")));
     QPointer<FakeChannel> audio = h.platform.audio.lastChannel();
     QVERIFY(audio && audio->isPlaying());
-    ScrambledSinglePauseMenu *menu = openMenu(h);
+    ScrambledSinglePauseMenu *menu = h.pause();
     QVERIFY(menu);
     menu->onMainMenuClicked();
     QCOMPARE(h.screens->names.last(), QStringLiteral("ParolinoHomeView"));
@@ -383,7 +374,7 @@ void ScramblePlayersTest::twoPlayerPauseHidesPlayerOnesSet()
 {
     MultiHarness h(story(4, 3));
     QVERIFY(h.press(QStringLiteral("w3"), 1));
-    ScrambledMultiPauseMenu *menu = openMenu(h);
+    ScrambledMultiPauseMenu *menu = h.pause();
     QVERIFY(menu);
     QVERIFY(!h.c()->buttonGroup1->isVisible());
     QVERIFY(h.c()->buttonGroup2->isVisible());

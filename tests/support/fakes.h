@@ -91,7 +91,7 @@ public:
 class ScriptedRandom : public RandomSource
 {
 public:
-    void script(std::initializer_list<double> values) { m_values.assign(values); }
+    void script(const QList<double> &values) { m_values.assign(values.begin(), values.end()); }
     double next() override;
     int draws = 0;
 
