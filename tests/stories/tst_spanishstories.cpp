@@ -176,13 +176,14 @@ void SpanishStoriesTest::phraseBars()
     QVERIFY(barred.first().startsWith(QLatin1Char('|')));
     for (const QString &chunk : barred)
         QVERIFY(!PLUtils::stripToWord(chunk).contains(QLatin1Char('|')));
-    QVERIFY(!dq->at(index).nativeText.contains(QLatin1Char('|')));
 }
 
 void SpanishStoriesTest::textConventions()
 {
     static const QRegularExpression forbidden(QStringLiteral("[<>&\\[\\]\\d\\t\\n\\r\\x{00A0}«»]|   "));
-    static const QRegularExpression apostrophes(QStringLiteral("['\\x{2019}\\x{00B4}\\x{2018}]"));
+    // Marks that only one of the two languages uses.
+    static const QRegularExpression notInSpanish(QStringLiteral("['\\x{2019}\\x{00B4}\\x{2018}\"_-]"));
+    static const QRegularExpression notInEnglish(QStringLiteral("[|\\x{2013}\\x{00A1}]"));
     QSet<QString> natives, targets;
     int joined = 0;
     for (int i = 0; i < dq->size(); ++i) {
@@ -199,8 +200,8 @@ void SpanishStoriesTest::textConventions()
         QVERIFY2(line.targetText.size() >= 13 && line.targetText.size() <= 102, qPrintable(where + line.targetText));
         for (const QString &text : {line.nativeText, line.targetText})
             QVERIFY2(!text.contains(forbidden), qPrintable(where + text));
-        QVERIFY2(!line.targetText.contains(apostrophes), qPrintable(where + line.targetText));
-        QVERIFY2(!line.targetText.contains(QLatin1Char('_')), qPrintable(where + line.targetText));
+        QVERIFY2(!line.targetText.contains(notInSpanish), qPrintable(where + line.targetText));
+        QVERIFY2(!line.nativeText.contains(notInEnglish), qPrintable(where + line.nativeText));
         for (const QChar c : line.targetText)
             QVERIFY2(!c.isLetter() || PLUtils::isLatinLetterClass(c), qPrintable(where + c));
         if (line.nativeText.contains(QLatin1Char('_'))) {
@@ -265,7 +266,8 @@ void SpanishStoriesTest::spaces()
 
 void SpanishStoriesTest::scrambleChunks()
 {
-    int longest = 0, atLongest = 0, twoChunkLines = 0;
+    int longest = 0, atLongest = 0;
+    QList<int> twoChunkLines;
     for (int i = 0; i < dq->size(); ++i) {
         const MovieLine &line = dq->at(i);
         if (line.isEmptyPosition())
@@ -278,11 +280,12 @@ void SpanishStoriesTest::scrambleChunks()
         if (n > longest)
             longest = n, atLongest = 0;
         atLongest += n == longest;
-        twoChunkLines += wordChunks(line.targetText) == 2;
+        if (wordChunks(line.targetText) == 2)
+            twoChunkLines << i;
     }
     QCOMPARE(longest, 19);
     QCOMPARE(atLongest, 1);
-    QCOMPARE(twoChunkLines, 6); // the headings that hold a number only
+    QCOMPARE(twoChunkLines, (QList<int>{454, 471, 517, 553, 586, 627})); // the headings of a number only
 }
 
 void SpanishStoriesTest::textRunsOnAcrossTheGaps()
