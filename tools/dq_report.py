@@ -32,6 +32,7 @@ BAR_CLOSE = {"space": 6, "mark": 8, "end": 1}
 JOINED = 219
 LEAD_SPACE_TARGET = 476
 APOSTROPHES = "'\u2019\u00b4\u2018"
+STRIPPED_MARKS = set(",.\u201c\u201d!:?¿|;¡()\u2013")
 FORBIDDEN = re.compile(r"[<>&\[\]0-9\t\n\r\u00a0«»]")
 
 
@@ -99,8 +100,8 @@ def check(script, problems):
             bad(i, "length %d / %d out of range" % (len(en), len(es)))
         if any(c in es for c in APOSTROPHES + "_"):
             bad(i, "Spanish text holds an apostrophe or a joiner")
-        if any(c.isalpha() and c not in LATIN_CLASS for c in es):
-            bad(i, "Spanish letter outside the Latin class")
+        if any(c not in LATIN_CLASS and c not in STRIPPED_MARKS for c in es):
+            bad(i, "Spanish character that is neither in the Latin class nor a stripped mark")
         if "|" in en or (("_" in en) != (i == JOINED)):
             bad(i, "English bars or joiners misplaced")
         if ("|" in es) != (i in BARS):

@@ -202,8 +202,10 @@ void SpanishStoriesTest::textConventions()
             QVERIFY2(!text.contains(forbidden), qPrintable(where + text));
         QVERIFY2(!line.targetText.contains(notInSpanish), qPrintable(where + line.targetText));
         QVERIFY2(!line.nativeText.contains(notInEnglish), qPrintable(where + line.nativeText));
+        // The lookup key's stripping removes marks only, never part of a word.
+        static const QString strippedMarks = QStringLiteral(",.\u201c\u201d!:?\u00bf|;\u00a1()\u2013");
         for (const QChar c : line.targetText)
-            QVERIFY2(!c.isLetter() || PLUtils::isLatinLetterClass(c), qPrintable(where + c));
+            QVERIFY2(PLUtils::isLatinLetterClass(c) || strippedMarks.contains(c), qPrintable(where + c));
         if (line.nativeText.contains(QLatin1Char('_'))) {
             QCOMPARE(i, kJoinedLine);
             ++joined;
