@@ -1,5 +1,4 @@
 list(APPEND PAROLINO_SOURCES
-    reference/referencetext.h reference/referencetext.cpp
     reference/referenceswitches.h reference/referenceswitches.cpp
     reference/referencecomponent.h reference/referencecomponent.cpp
     reference/referencepausemenu.h

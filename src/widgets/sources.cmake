@@ -2,6 +2,7 @@ list(APPEND PAROLINO_SOURCES
     widgets/parolinoevent.h widgets/parolinoevent.cpp
     widgets/abstractpausemenu.h widgets/abstractpausemenu.cpp
     widgets/lineaudio.h widgets/lineaudio.cpp
+    widgets/linetext.h widgets/linetext.cpp
     widgets/linepausemenu.h widgets/linepausemenu.cpp
     widgets/sizetexttocontainerutil.h widgets/sizetexttocontainerutil.cpp
     widgets/scaletextarea.h widgets/scaletextarea.cpp

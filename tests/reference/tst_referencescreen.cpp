@@ -2,7 +2,7 @@
 #include "stories/movies.h"
 #include "reference/referencecomponent.h"
 #include "reference/referencepausemenu.h"
-#include "reference/referencetext.h"
+#include "widgets/linetext.h"
 
 #include <QTest>
 
@@ -103,7 +103,7 @@ void ReferenceScreenTest::showNextAndSwitchesAnswerTouches()
     GameFixture::tap(targetSwitch);
     QVERIFY(faceShown(c, "faceEnglish"));
     QVERIFY(!faceShown(c, "faceFrench"));
-    QCOMPARE(text(c->topLine), ReferenceText::cleaned(first.nativeText));
+    QCOMPARE(text(c->topLine), LineText::cleaned(first.nativeText));
     QVERIFY(game.platform.audio.playing().isEmpty());
 
     GameFixture::tap(showNext);

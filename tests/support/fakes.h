@@ -119,6 +119,7 @@ class FakeDisplay : public DisplayServices
 public:
     void enterFullScreen() override { ++fullScreenRequests; }
     void exitApplication() override { ++exitRequests; }
+    void loseFocus() { if (onFocusLost) onFocusLost(); }
     int fullScreenRequests = 0;
     int exitRequests = 0;
 };

@@ -4,12 +4,14 @@
 
 namespace parolino {
 
-// The text forms the Reference screen shows.
-struct ReferenceText {
+// The forms in which the game screens show a story text.
+struct LineText {
     // Word joiners shown as spaces, nothing else changed.
     static QString spaced(const QString &text);
     // Spaced, and the colour spans removed.
     static QString cleaned(const QString &text);
+    // The text as one centred paragraph; an empty text stays empty.
+    static QString centred(const QString &html);
 };
 
 } // namespace parolino
