@@ -4,10 +4,14 @@
 #include "stories/movies.h"
 #include "app/parolino.h"
 #include "platform/qtplatform.h"
+#include "scramble/scramblemultiplayercomponent.h"
+#include "scramble/scramblesingleplayercomponent.h"
 #include "widgets/scaletextarea.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -22,6 +26,50 @@ double medianMicros(int runs, const std::function<void()> &work)
         QElapsedTimer t;
         t.start();
         work();
+        samples.push_back(t.nsecsElapsed() / 1000.0);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// Entering a line of The Snipe with 14 chunks in a Scramble playfield of
+// the screen's size: word extraction, shuffle, buttons made and laid out.
+// The previous line's buttons are removed and deleted outside the timing.
+template <typename Component>
+double scrambleLineEntry(const QString &layoutFile, int runs)
+{
+    using namespace parolino;
+    test::TestPlatform platform;
+    platform.screen.value = QSize(1280, 800);
+    Parolino game(platform.platform());
+    game.movieData = FrenchMovies::getSnipe();
+    game.audioURLBase = FrenchMovies::AUDIO_SNIPE;
+    game.addZeroesToAudio = true;
+    game.hasAudio = true;
+    int line = -1;
+    for (qsizetype i = 0; i < game.movieData->size() && line < 0; ++i)
+        if (game.movieData->at(i).targetText.split(QLatin1Char(' ')).size() == 14)
+            line = int(i);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent layout(&engine, QUrl(layoutFile));
+    std::unique_ptr<Component> c(qobject_cast<Component *>(layout.create()));
+    if (!c || line < 0) {
+        std::printf("scramble playfield did not load: %s\n", qPrintable(layout.errorString()));
+        return -1;
+    }
+    c->setSize(QSizeF(1280, 800));
+    auto groups = {c->buttonGroup1, c->buttonGroup2};
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        c->removeAllButtons();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QElapsedTimer t;
+        t.start();
+        c->gotoLine(line);
+        for (QQuickItem *group : groups)
+            if (group && group->isVisible())
+                QMetaObject::invokeMethod(group, "forceLayout");
         samples.push_back(t.nsecsElapsed() / 1000.0);
     }
     std::sort(samples.begin(), samples.end());
@@ -75,5 +123,12 @@ int main(int argc, char **argv)
         std::printf("fitted text area, text set and fit (%lld lines of 40-90 characters): %.1f us (budget 2000 us)\n",
                     (long long)lines.size(), fit);
     }
+
+    const double single = scrambleLineEntry<ScrambleSinglePlayerComponent>(
+        QStringLiteral("qrc:/Parolino/scramble/ScrambleSinglePlayfield.qml"), 200);
+    std::printf("scramble line entry, one player (14 chunks, 14 buttons): %.1f us (budget 4000 us)\n", single);
+    const double twin = scrambleLineEntry<ScrambleMultiPlayerComponent>(
+        QStringLiteral("qrc:/Parolino/scramble/ScrambleMultiPlayfield.qml"), 200);
+    std::printf("scramble line entry, two players (14 chunks, 28 buttons): %.1f us (budget 4000 us)\n", twin);
     return 0;
 }

@@ -41,18 +41,12 @@ void registerViews()
     auto view = [](const QString &name, const char *file) {
         QuickScreenStack::registerView(name, QUrl(QStringLiteral("qrc:/Parolino/") + QLatin1String(file)));
     };
-    // Modes still to come show a plain screen with the view's title.
-    auto placeholder = [](const QString &name, const char *title) {
-        QuickScreenStack::registerView(name, QUrl(QStringLiteral("qrc:/Parolino/shell/ModePlaceholder.qml")),
-                                       {{QStringLiteral("title"), QLatin1String(title)},
-                                        {QStringLiteral("viewName"), name}});
-    };
     view(views::home, "shell/HomeScreen.qml");
     view(views::selectPlayers, "shell/PlayerCountScreen.qml");
     view(views::selectStory, "shell/SelectStoryScreen.qml");
     view(views::reference, "reference/ReferenceScreen.qml");
-    placeholder(views::scrambleSingle, "ScrambleSinglePlayerView");
-    placeholder(views::scrambleMulti, "ScrambleAbstractView");
+    view(views::scrambleSingle, "scramble/ScrambleSingleScreen.qml");
+    view(views::scrambleMulti, "scramble/ScrambleMultiScreen.qml");
     view(views::quickmatchSingle, "quickmatch/QuickmatchSingleScreen.qml");
     view(views::quickmatchMulti, "quickmatch/QuickmatchMultiScreen.qml");
     view(views::guess, "guess/GuessScreen.qml");

@@ -36,6 +36,8 @@ Parolino::Parolino(const Platform &platform, QObject *parent) : QObject(parent),
 {
     s_instance = this;
     PLUtils::random = m_platform.random;
+    if (m_platform.display)
+        m_platform.display->onFocusLost = [this] { emit focusLost(); };
     makeSoundBank();
     firstView = views::home;
     splashScaleMode = QStringLiteral("stretch");
@@ -43,6 +45,8 @@ Parolino::Parolino(const Platform &platform, QObject *parent) : QObject(parent),
 
 Parolino::~Parolino()
 {
+    if (m_platform.display)
+        m_platform.display->onFocusLost = nullptr;
     if (s_instance == this)
         s_instance = nullptr;
     if (PLUtils::random == m_platform.random)

@@ -170,6 +170,8 @@ public:
 
 signals:
     void crossFadeChanged();
+    // The application lost the focus.
+    void focusLost();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

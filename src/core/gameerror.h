@@ -26,6 +26,8 @@ bool guard(F &&handler) noexcept
         qWarning("%s", e.what());
     } catch (const std::exception &e) {
         qWarning("unexpected failure: %s", e.what());
+    } catch (...) {
+        qWarning("unexpected failure");
     }
     return false;
 }

@@ -289,13 +289,7 @@ void GuessTheNextLineComponent::onHintButtonClicked()
 
 void GuessTheNextLineComponent::onPauseClicked()
 {
-    QPointer<GuessTheNextLineComponent> self(this);
-    AbstractPauseMenu *menu = AbstractPauseMenu::open(this, kPauseMenuFile, [self](ParolinoEvent &event) {
-        if (self)
-            guard([&] { self->onPauseMenuClose(event); });
-    });
-    if (!menu)
-        throw GameError("the pause menu could not be made");
+    AbstractPauseMenu::openOver(this, kPauseMenuFile);
 }
 
 void GuessTheNextLineComponent::onPauseMenuClose(ParolinoEvent &event)

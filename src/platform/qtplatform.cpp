@@ -187,6 +187,14 @@ void QtBrowserLauncher::open(const QUrl &url, const QString &)
         QDesktopServices::openUrl(url);
 }
 
+QtDisplayServices::QtDisplayServices()
+{
+    m_stateWatch = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive && onFocusLost)
+            onFocusLost();
+    });
+}
+
 void QtDisplayServices::enterFullScreen()
 {
     if (!m_window || m_window->visibility() == QWindow::FullScreen)

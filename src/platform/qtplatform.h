@@ -48,12 +48,15 @@ public:
 class QtDisplayServices : public DisplayServices
 {
 public:
+    QtDisplayServices();
+    ~QtDisplayServices() override { QObject::disconnect(m_stateWatch); }
     void setWindow(QWindow *window) override { m_window = window; }
     void enterFullScreen() override;
     void exitApplication() override;
 
 private:
     QPointer<QWindow> m_window;
+    QMetaObject::Connection m_stateWatch;
 };
 
 // The machine's platform, owned in one place.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -44,6 +46,9 @@ public:
     virtual void enterFullScreen() = 0;
     virtual void exitApplication() = 0;
     virtual void setWindow(QWindow *) {}
+    // Called whenever the application loses the focus (set by the
+    // application object).
+    std::function<void()> onFocusLost;
 };
 
 // Everything the game takes from the machine it runs on. The application

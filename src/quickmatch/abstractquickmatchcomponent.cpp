@@ -37,9 +37,7 @@ void AbstractQuickmatchComponent::onCreationComplete()
     flTimers = {};
     if (!audioPlayer)
         audioPlayer = new LineAudio(context, this);
-    // The platform tells of a lost focus through the application's state.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            &AbstractQuickmatchComponent::onApplicationStateChanged, Qt::UniqueConnection);
+    connect(context, &Parolino::focusLost, this, &AbstractQuickmatchComponent::onFocusLost, Qt::UniqueConnection);
     l2TextAreas = {topLineSelector, bottomLineSelector};
     for (LineSelector *f : l2TextAreas)
         if (f)
@@ -264,10 +262,9 @@ void AbstractQuickmatchComponent::onDeactivate()
             t->stop();
 }
 
-void AbstractQuickmatchComponent::onApplicationStateChanged(Qt::ApplicationState state)
+void AbstractQuickmatchComponent::onFocusLost()
 {
-    if (state != Qt::ApplicationActive)
-        guard([this] { onDeactivate(); });
+    guard([this] { onDeactivate(); });
 }
 
 void AbstractQuickmatchComponent::onPauseClicked()
@@ -277,13 +274,7 @@ void AbstractQuickmatchComponent::onPauseClicked()
 
 void AbstractQuickmatchComponent::openPauseMenu(const QString &qmlFile)
 {
-    QPointer<AbstractQuickmatchComponent> self(this);
-    AbstractPauseMenu *menu = AbstractPauseMenu::open(this, qmlFile, [self](ParolinoEvent &event) {
-        if (self)
-            guard([&] { self->onPauseMenuClose(event); });
-    });
-    if (!menu)
-        throw GameError("the pause menu could not be made");
+    AbstractPauseMenu::openOver(this, qmlFile);
 }
 
 void AbstractQuickmatchComponent::onPauseMenuClose(ParolinoEvent &event)
@@ -337,6 +328,9 @@ void AbstractQuickmatchComponent::enterLine(int index)
 
 void AbstractQuickmatchComponent::dispose()
 {
+    // The line audio would otherwise play on over the home screen.
+    if (audioPlayer)
+        audioPlayer->stop();
     if (initNewFLSetTimer)
         initNewFLSetTimer->stop();
     for (Timer *t : flTimers)

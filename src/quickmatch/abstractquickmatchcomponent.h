@@ -150,7 +150,7 @@ protected:
 private:
     // Controls the layout did not hand over are found by their names.
     void findControls();
-    void onApplicationStateChanged(Qt::ApplicationState state);
+    void onFocusLost();
     void playLineAudio();
     void retire(Timer *&timer);
 };

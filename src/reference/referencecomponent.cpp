@@ -120,6 +120,7 @@ void ReferenceComponent::gotoLine(int n)
         killAnyRunningTimersAndSounds();
     if (n < 0 || n >= lineCount())
         return;
+    requireSetUp();
     setLineNum(n);
     audio->load(n);
 
@@ -230,13 +231,7 @@ void ReferenceComponent::onAutoSwitchPressed()
 void ReferenceComponent::onPauseClicked()
 {
     ParolinoView::handleTouch(this, [this] {
-        QPointer<ReferenceComponent> self(this);
-        AbstractPauseMenu *menu = AbstractPauseMenu::open(this, kPauseMenuFile, [self](ParolinoEvent &event) {
-            if (self)
-                guard([&] { self->onPauseMenuClose(event); });
-        });
-        if (!menu)
-            throw GameError("the pause menu could not be made");
+        AbstractPauseMenu::openOver(this, kPauseMenuFile);
         pause();
     });
 }
@@ -249,6 +244,7 @@ void ReferenceComponent::onPauseMenuClose(ParolinoEvent &event)
 
 void ReferenceComponent::pause()
 {
+    requireSetUp();
     // Only the current line's own audio, still playing, is worth resuming;
     // an ended or stopped line saves nothing.
     audioPositionBeforePause = audio->pausedPosition();
@@ -265,6 +261,7 @@ void ReferenceComponent::pause()
 
 void ReferenceComponent::unpause()
 {
+    requireSetUp();
     if (audioPositionBeforePause != -1)
         audio->play(audioPositionBeforePause);
     if (timerRunningBeforePause)
@@ -276,6 +273,13 @@ void ReferenceComponent::clearPauseState()
 {
     audioPositionBeforePause = -1;
     timerRunningBeforePause = nullptr;
+}
+
+void ReferenceComponent::requireSetUp() const
+{
+    // A screen whose creation failed has no audio and no timers.
+    if (!audio)
+        throw GameError("the screen was never set up");
 }
 
 void ReferenceComponent::dispose()

@@ -109,6 +109,7 @@ private:
     QString firstText() const;
     QString secondText() const;
     QList<Timer *> timers() const;
+    void requireSetUp() const;
 };
 
 } // namespace parolino

@@ -15,5 +15,4 @@ list(APPEND PAROLINO_QML
     shell/PagePlate.qml
     shell/StoryChooser.qml
     shell/HelpPages.qml
-    shell/AboutPage.qml
-    shell/ModePlaceholder.qml)
+    shell/AboutPage.qml)

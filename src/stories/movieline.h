@@ -21,10 +21,13 @@ struct MovieLine {
 
     // Field by position (NATIVE_LANGUAGE_INDEX .. IMAGE_OVERRIDE_INDEX).
     QVariant at(int index) const;
+    // A position of the script that holds no line (both texts empty).
+    bool isEmptyPosition() const { return nativeText.isEmpty() && targetText.isEmpty(); }
     bool operator==(const MovieLine &) const = default;
 };
 
-// A story script: records in story order, line index = position.
+// A story script: records in story order, line index = position. A position
+// may be empty; line numbers keep counting across it.
 using StoryScript = QList<MovieLine>;
 using StoryScriptPtr = std::shared_ptr<const StoryScript>;
 

@@ -49,6 +49,12 @@ ParseResult parseStory(const QByteArray &data)
     const QList<QByteArray> rows = records(data);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QString where = QStringLiteral("line %1: ").arg(i + 1);
+        if (rows[i].isEmpty()) {
+            if (i == 0 || i == rows.size() - 1)
+                result.errors << where + QStringLiteral("empty position at the edge of the story");
+            result.lines.append(MovieLine{});
+            continue;
+        }
         const QList<QByteArray> cols = rows[i].split('\t');
         if (cols.size() != 4) {
             result.errors << where + QStringLiteral("expected 4 tab-separated columns, found %1").arg(cols.size());

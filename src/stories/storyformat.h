@@ -8,6 +8,7 @@ namespace parolino {
 
 // Story files: UTF-8, one record per line,
 //   native TAB target TAB valid-scene (0/1) TAB image override (number or empty)
+// or a zero-length row: an empty position (not allowed first or last).
 // Gloss files: key TAB value.
 struct ParseResult {
     StoryScript lines;

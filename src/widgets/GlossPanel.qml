@@ -59,6 +59,9 @@ GlossArea {
             height: panel.height * 0.33
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            // The sized font is the largest drawn: a short text stays inside its box.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: "#4B1B0F"
@@ -74,6 +77,8 @@ GlossArea {
             height: panel.height * 0.33
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: "#333399"

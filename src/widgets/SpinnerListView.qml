@@ -15,14 +15,23 @@ SpinnerList {
     property color bandColor: "#FBD3A9"
     property color bandBorderColor: "#C8553D"
     property color scrollBarColor: "#C8553D"
+    property color backgroundColor: "#FFF8EC"
     property string fontFamily: "Quicksand"
-    property real fontSize: rowHeight * 0.42
-    // Smallest size a long row shrinks to before it is elided.
-    property real minimumFontSize: fontSize * 0.62
+    // One size for every row; a row runs to two lines at most and is
+    // elided beyond.
+    property real fontSize: rowHeight * 0.27
     property int horizontalAlignment: Text.AlignHCenter
     readonly property bool moving: list.moving || scrollBar.pressed
 
     clip: true
+
+    // An opaque card under the rows: nothing of the backdrop shows through
+    // their text.
+    Rectangle {
+        anchors.fill: parent
+        radius: spinner.rowHeight * 0.22
+        color: spinner.backgroundColor
+    }
 
     // Brings a row to the band as the player's choice.
     function choose(index) {
@@ -63,8 +72,12 @@ SpinnerList {
         reuseItems: true
         cacheBuffer: Math.max(0, spinner.rowHeight * 4)
 
+        // Rows, and the band that takes the current row's size, stop short
+        // of the scroll bar.
+        readonly property real rowWidth: width - (scrollBar.visible ? scrollBar.width + spinner.rowHeight * 0.1 : 0)
+
         highlight: Rectangle {
-            width: list.width - (scrollBar.visible ? scrollBar.width + spinner.rowHeight * 0.1 : 0)
+            width: list.rowWidth
             height: spinner.rowHeight
             radius: spinner.rowHeight * 0.22
             color: spinner.bandColor
@@ -81,7 +94,7 @@ SpinnerList {
             readonly property real distance: Math.abs(row.y - list.contentY - list.preferredHighlightBegin) / Math.max(1, spinner.rowHeight)
 
             objectName: "spinnerRow" + index
-            width: ListView.view ? ListView.view.width : 0
+            width: list.rowWidth
             height: spinner.rowHeight
             opacity: Math.max(0.3, 1 - 0.24 * distance)
 
@@ -89,17 +102,17 @@ SpinnerList {
                 objectName: "spinnerRowText"
                 anchors.fill: parent
                 anchors.leftMargin: spinner.rowHeight * 0.3
-                anchors.rightMargin: spinner.rowHeight * 0.3 + (scrollBar.visible ? scrollBar.width : 0)
+                anchors.rightMargin: spinner.rowHeight * 0.3
                 text: row.name
                 textFormat: Text.PlainText
                 color: spinner.textColor
                 font.family: spinner.fontFamily
                 font.bold: true
                 font.pixelSize: Math.max(1, spinner.fontSize)
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(1, Math.min(spinner.fontSize, spinner.minimumFontSize))
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
+                lineHeight: 0.95
                 horizontalAlignment: spinner.horizontalAlignment
                 verticalAlignment: Text.AlignVCenter
             }

@@ -47,14 +47,12 @@ void AbstractPauseMenu::onMainMenuClicked()
 
 void AbstractPauseMenu::onResumeTouched()
 {
-    if (ParolinoView::acceptsInput(this))
-        guard([this] { onResumeClicked(); });
+    ParolinoView::handleTouch(this, [this] { onResumeClicked(); });
 }
 
 void AbstractPauseMenu::onMainMenuTouched()
 {
-    if (ParolinoView::acceptsInput(this))
-        guard([this] { onMainMenuClicked(); });
+    ParolinoView::handleTouch(this, [this] { onMainMenuClicked(); });
 }
 
 void AbstractPauseMenu::mousePressEvent(QMouseEvent *event)

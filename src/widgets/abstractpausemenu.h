@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/gameerror.h"
 #include "widgets/parolinoevent.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <functional>
 
@@ -28,6 +30,21 @@ public:
     // file does not make an overlay menu.
     static AbstractPauseMenu *open(QQuickItem *owner, const QString &qmlFile,
                                    std::function<void(ParolinoEvent &)> onClose);
+    // open() for a game screen: its onPauseMenuClose(event) runs, under
+    // guard(), when the overlay closes while the screen lives. Throws when the
+    // file makes no overlay menu.
+    template <typename Owner>
+    static AbstractPauseMenu *openOver(Owner *owner, const QString &qmlFile)
+    {
+        QPointer<Owner> self(owner);
+        AbstractPauseMenu *menu = open(owner, qmlFile, [self](ParolinoEvent &event) {
+            if (self)
+                guard([&] { self->onPauseMenuClose(event); });
+        });
+        if (!menu)
+            throw GameError("the pause menu could not be made");
+        return menu;
+    }
     // What an owner does when the close event arrives: takes the overlay off
     // its children; the object itself goes once the event has been handled.
     static void removeFromOwner(QObject *overlay);

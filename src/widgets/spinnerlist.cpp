@@ -1,4 +1,5 @@
 #include "widgets/spinnerlist.h"
+#include "app/parolinoview.h"
 #include "core/gameerror.h"
 
 namespace parolino {
@@ -109,7 +110,8 @@ QString SpinnerList::selectedName() const
 
 void SpinnerList::settle(int index)
 {
-    if (index < 0 || index >= count() || index == m_selectedIndex)
+    // A list on a screen that is fading in or out takes no choice.
+    if (!ParolinoView::acceptsInput(this) || index < 0 || index >= count() || index == m_selectedIndex)
         return;
     m_selectedIndex = index;
     emit selectedIndexChanged();

@@ -2,9 +2,12 @@
 #include "core/gameerror.h"
 #include "app/parolino.h"
 #include "app/parolinoview.h"
+#include "platform/qtplatform.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace parolino;
@@ -38,6 +41,7 @@ private slots:
     void keyListenerChangesDuringAKey();
     void backKeyPopsUnlessStopped();
     void guardReportsAndSurvives();
+    void focusLossReachesTheGame();
     void screenKeysFollowItsActivation_data();
     void screenKeysFollowItsActivation();
     void keyEventsReachScreensWithPressReleaseAndRepeat();
@@ -318,6 +322,22 @@ void ParolinoTest::screenHandlerFailuresStayInTheScreen()
     QCOMPARE(view.ran, (QStringList{"creation", "activation", "deactivation"}));
     QCOMPARE(view.context, &app);
     QVERIFY(!view.isActive());
+}
+
+// The machine's display services tell the game when the application goes
+// inactive, and not when it comes back.
+void ParolinoTest::focusLossReachesTheGame()
+{
+    TestPlatform p;
+    QtDisplayServices display;
+    Platform platform = p.platform();
+    platform.display = &display;
+    Parolino app(platform);
+    QSignalSpy lost(&app, &Parolino::focusLost);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+    QCOMPARE(lost.count(), 2);
 }
 
 // A screen that takes keys and records them.

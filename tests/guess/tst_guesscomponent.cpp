@@ -106,7 +106,7 @@ private slots:
 
 void GuessComponentTest::opensOnTheFirstLineWithItsAudio()
 {
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
     QVERIFY(h.c());
     QCOMPARE(h.c()->lineNum, 0);
     QCOMPARE(h.c()->state(), GuessTheNextLineComponent::DEFAULT);
@@ -203,7 +203,7 @@ void GuessComponentTest::candidateDraw()
     QFETCH(QList<double>, draws);
     QFETCH(QList<int>, boxes);
 
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
     Installed<DrawQueue> queue;
     queue.values = draws;
     h.c()->gotoLine(given);
@@ -216,7 +216,7 @@ void GuessComponentTest::candidateDraw()
 
 void GuessComponentTest::candidatesStayDistinctOverLongPlay()
 {
-    GuessHarness h(guessScript(12));
+    GuessHarness h(plainScript(12));
     SeededDraws seeded(20270102);
     for (int round = 0; round < 300; ++round) {
         const int n = h.c()->lineNum;
@@ -235,7 +235,7 @@ void GuessComponentTest::answerLandsInBoxZeroOnceInFour()
 {
     // Over an even grid of the two shuffle draws that matter, the answer
     // (the shuffle's last input) lands in box 0 a quarter of the time.
-    GuessHarness h(guessScript(10));
+    GuessHarness h(plainScript(10));
     QList<int> landed(3, 0);
     Installed<DrawQueue> grid;
     for (int a = 0; a < 8; ++a) {
@@ -250,7 +250,7 @@ void GuessComponentTest::answerLandsInBoxZeroOnceInFour()
 
 void GuessComponentTest::wrongPicks()
 {
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
     h.winRound();
     h.winRound();
     QCOMPARE(h.c()->currentInARow, 2);
@@ -307,7 +307,7 @@ void GuessComponentTest::streakLabel()
     QFETCH(bool, shown);
     QFETCH(int, popIns);
 
-    GuessHarness h(guessScript(40));
+    GuessHarness h(plainScript(40));
     SeededDraws seeded(7);
     QSignalSpy pops(h.c(), &GuessTheNextLineComponent::inARowPopIn);
     double scaleAtLastPop = -1;
@@ -342,7 +342,7 @@ void GuessComponentTest::hintRechargesOverThreeRounds_data()
 void GuessComponentTest::hintRechargesOverThreeRounds()
 {
     QFETCH(Hint, hint);
-    GuessHarness h(guessScript(30));
+    GuessHarness h(plainScript(30));
     SeededDraws seeded(11);
     AbstractHint *b = button(h, hint);
 
@@ -380,7 +380,7 @@ void GuessComponentTest::hintsThatShowNothing()
 {
     // In the summary a hint shows nothing, ages nothing and marks nothing.
     QFETCH(Hint, hint);
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
     h.c()->onSelectionMade(h.c()->correctTA);
     press(h, hint);
     QCOMPARE(h.hint(), QStringLiteral("native 1"));
@@ -393,7 +393,7 @@ void GuessComponentTest::hintsThatShowNothing()
 
 void GuessComponentTest::bothHintsInOneRound()
 {
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
     h.c()->onTranslationButtonClicked();
     QCOMPARE(h.hint(), QStringLiteral("native 1"));
     h.c()->onHintButtonClicked();
@@ -404,7 +404,7 @@ void GuessComponentTest::bothHintsInOneRound()
 
 void GuessComponentTest::nextLineHintSkipsALine()
 {
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
     h.winRound();
     h.winRound();
     QCOMPARE(h.c()->lineNum, 2);
@@ -433,7 +433,7 @@ void GuessComponentTest::cooldownOutsideItsLevelsIsRefused()
 {
     QFETCH(Hint, hint);
     QFETCH(int, value);
-    GuessHarness h(guessScript(10));
+    GuessHarness h(plainScript(10));
     press(h, hint);
     try {
         if (hint == Hint::Translation)
@@ -469,7 +469,7 @@ void GuessComponentTest::endOfStory()
     QFETCH(QString, hintShown);
     QFETCH(int, nextGiven);
 
-    GuessHarness h(guessScript(6));
+    GuessHarness h(plainScript(6));
     SeededDraws seeded(3);
     h.c()->gotoLine(given);
     QCOMPARE(h.c()->nextLineHintAvailable(), given + 2 < 6);
@@ -506,7 +506,7 @@ void GuessComponentTest::shortStories()
     QFETCH(QList<int>, candidates);
 
     // Every draw lands on the given line: the draw must still end.
-    GuessHarness h(guessScript(lines), {0.0});
+    GuessHarness h(plainScript(lines), {0.0});
     h.c()->gotoLine(given);
     QList<int> held;
     for (int i = 0; i < 3; ++i) {
@@ -530,7 +530,7 @@ void GuessComponentTest::shortStories()
 void GuessComponentTest::storyOfOneLineHasNoRound()
 {
     QTest::ignoreMessage(QtWarningMsg, "a story needs two lines for a round");
-    GuessHarness h(guessScript(1));
+    GuessHarness h(plainScript(1));
     QVERIFY(h.c());
     for (int i = 0; i < 3; ++i) {
         QVERIFY(!h.box(i)->isVisible());
@@ -542,7 +542,7 @@ void GuessComponentTest::storyOfOneLineHasNoRound()
 
 void GuessComponentTest::rightPickSwapsGivenAudioForAnswerAudio()
 {
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
     FakeChannel *givenAudio = h.channelOf(1);
     QVERIFY(givenAudio && givenAudio->isPlaying());
     h.c()->onSelectionMade(h.wrongBox());
@@ -557,7 +557,7 @@ void GuessComponentTest::rightPickSwapsGivenAudioForAnswerAudio()
 
 void GuessComponentTest::roundFromTheSummaryStartsSilent()
 {
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
     h.c()->onSelectionMade(h.c()->correctTA);
     FakeChannel *answerAudio = h.channelOf(2);
     const qsizetype made = h.platform.audio.channels.size();
@@ -570,7 +570,7 @@ void GuessComponentTest::roundFromTheSummaryStartsSilent()
 
 void GuessComponentTest::storyWithoutAudioPlaysNothing()
 {
-    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0}, false);
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0}, false);
     h.c()->onSelectionMade(h.c()->correctTA);
     h.c()->playCurrentAudioLine();
     QVERIFY(h.platform.audio.createdSounds.isEmpty());

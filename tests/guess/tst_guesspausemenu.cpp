@@ -46,7 +46,7 @@ void GuessPauseMenuTest::percentagePlate()
     QFETCH(int, incorrect);
     QFETCH(QString, shown);
 
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     h.c()->numCorrect = correct;
     h.c()->numIncorrect = incorrect;
     GuessPauseMenu *menu = h.pause();
@@ -70,7 +70,7 @@ void GuessPauseMenuTest::bestStreakPlate()
     QFETCH(int, best);
     QFETCH(QString, shown);
 
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     for (int i = 0; i < best; ++i)
         h.winRound();
     h.c()->onSelectionMade(h.wrongBox());
@@ -88,7 +88,7 @@ void GuessPauseMenuTest::bestStreakPlate()
 
 void GuessPauseMenuTest::lineNumberShownInTheSummaryToo()
 {
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     h.winRound();
     h.winRound();
     h.c()->onSelectionMade(h.c()->correctTA);
@@ -102,7 +102,7 @@ void GuessPauseMenuTest::lineNumberShownInTheSummaryToo()
 
 void GuessPauseMenuTest::changeLineListOpensOnTheGivenLine()
 {
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     h.winRound();
     const QList<int> boxes = h.candidates();
     GuessPauseMenu *menu = h.pause();
@@ -122,7 +122,7 @@ void GuessPauseMenuTest::changeLineListOpensOnTheGivenLine()
 
 void GuessPauseMenuTest::choosingLinesEntersEachAtOnce()
 {
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     h.c()->onTranslationButtonClicked();
     h.c()->onHintButtonClicked();
     QVERIFY(h.c()->hintUsedThisRound);
@@ -157,7 +157,7 @@ void GuessPauseMenuTest::resumePlaysTheChosenLineOnly_data()
 void GuessPauseMenuTest::resumePlaysTheChosenLineOnly()
 {
     QFETCH(int, chosen);
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     GuessPauseMenu *menu = h.pause();
     menu->onChangeLinePressed();
     if (chosen >= 0)
@@ -175,7 +175,7 @@ void GuessPauseMenuTest::resumePlaysTheChosenLineOnly()
 
 void GuessPauseMenuTest::choiceDuringTheSummaryReturnsToTheRound()
 {
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     h.c()->onSelectionMade(h.wrongBox());
     h.c()->onSelectionMade(h.c()->correctTA);
     GuessPauseMenu *menu = h.pause();
@@ -194,7 +194,7 @@ void GuessPauseMenuTest::choiceDuringTheSummaryReturnsToTheRound()
 
 void GuessPauseMenuTest::choosingTheLastLinePlaysFromTheStart()
 {
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     GuessPauseMenu *menu = h.pause();
     menu->onChangeLinePressed();
     menu->spinnerList->settle(9);
@@ -204,7 +204,7 @@ void GuessPauseMenuTest::choosingTheLastLinePlaysFromTheStart()
 
 void GuessPauseMenuTest::mainMenuGoesHomeAndSilencesTheScreen()
 {
-    GuessHarness h(guessScript(10), kFirstRound);
+    GuessHarness h(plainScript(10), kFirstRound);
     h.c()->onSelectionMade(h.c()->correctTA);
     FakeChannel *answerAudio = h.channelOf(2);
     QVERIFY(answerAudio->isPlaying());

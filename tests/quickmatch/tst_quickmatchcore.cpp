@@ -104,7 +104,7 @@ void QuickmatchCoreTest::timeline()
         case Step::Wait: h.advance(step.arg); break;
         case Step::Pause: h.c()->pause(); break;
         case Step::Resume: h.c()->unpause(); break;
-        case Step::FocusLoss: emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive); break;
+        case Step::FocusLoss: h.platform.display.loseFocus(); break;
         case Step::Pick: h.c()->onFieldPressed(step.arg); break;
         case Step::NextSet: h.c()->onNextButtonClicked(); break;
         }
@@ -138,10 +138,10 @@ void QuickmatchCoreTest::lineSetsHoldTheLineToMatchAndDistinctLines()
 {
     QFETCH(int, lines);
     QFETCH(double, stuckRandom);
-    SingleHarness h(quickmatchScript(lines), false);
+    SingleHarness h(plainScript(lines), false);
     const int size = std::min(lines, AbstractQuickmatchComponent::NUM_ITEMS);
     for (int set = 0; set < 8; ++set) {
-        h.random.last = stuckRandom;
+        h.platform.random.script({stuckRandom});
         if (set > 0)
             h.c()->newSet();
         const QList<int> drawn = h.c()->foreignLineNums;
@@ -176,7 +176,7 @@ void QuickmatchCoreTest::emptyStorySaysItCannotPlay()
 
 void QuickmatchCoreTest::afterTheLastLineTheStoryBeginsAgain()
 {
-    SingleHarness h(quickmatchScript(7));
+    SingleHarness h(plainScript(7));
     for (int i = 1; i < 7; ++i)
         h.c()->newSet();
     QCOMPARE(h.c()->currentLineNum, 6);
@@ -204,7 +204,7 @@ void QuickmatchCoreTest::textForms()
     QCOMPARE(LineSelector::offeredText(QStringLiteral("Le_vieil <font color='#0000aa'>homme</font> <font color='#333399'>dit")),
              QStringLiteral("Le vieil homme <font color='#333399'>dit"));
     // The native-line box and a wrong pick show no span at all.
-    StoryScript script = quickmatchScript(20);
+    StoryScript script = plainScript(20);
     script[0].nativeText = QStringLiteral("<font color='#333399'>The_old</font> man <font color='#0000aa'>said</font>_so, "
                                           "<font color='#333399'>far_away.");
     script[1].targetText = QStringLiteral("Il_est <font color='#0000aa'>parti</font>.");

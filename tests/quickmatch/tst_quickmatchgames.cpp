@@ -186,7 +186,7 @@ void QuickmatchGamesTest::resumeAfterARightPickCyclesAgain()
 void QuickmatchGamesTest::judgingIsByLineIndex()
 {
     // Lines 2 and 4 share their French text.
-    StoryScript script = quickmatchScript(20);
+    StoryScript script = plainScript(20);
     script[1].targetText = QStringLiteral("Oui.");
     script[3].targetText = QStringLiteral("Oui.");
     script[1].nativeText = QStringLiteral("<font color='#333399'>Yes</font>_indeed.");
@@ -401,7 +401,7 @@ void QuickmatchGamesTest::mainMenuLeavesTheGamePausedBelow()
     QCOMPARE(h.screens->names.last(), QStringLiteral("ParolinoHomeView"));
     QCOMPARE(h.openMenu(), menu);
     QVERIFY(menu->isVisible());
-    QVERIFY(line->isPlaying());
+    QVERIFY(!line->isPlaying());
     h.advance(60000);
     QCOMPARE(h.c()->activeForeignLines(), 0);
     // Back on the screen, Resume sets it going again: field 1 still waits

@@ -25,12 +25,6 @@ class ShellFixture : private ModuleImportPath, public GameFixture
 public:
     ShellFixture()
     {
-        // The Reference mode shows a plain screen until its own is built in.
-        if (!QFile::exists(QStringLiteral(":/Parolino/reference/ReferenceScreen.qml")))
-            QuickScreenStack::registerView(QStringLiteral("ReferenceView"),
-                                           QUrl(QStringLiteral("qrc:/Parolino/shell/ModePlaceholder.qml")),
-                                           {{QStringLiteral("title"), QStringLiteral("ReferenceView")},
-                                            {QStringLiteral("viewName"), QStringLiteral("ReferenceView")}});
         settle();
     }
 

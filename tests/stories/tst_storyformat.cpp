@@ -11,6 +11,7 @@ class StoryFormatTest : public QObject
 
 private slots:
     void parsesRecords();
+    void parsesEmptyPositions();
     void refusesMalformedRecords_data();
     void refusesMalformedRecords();
     void gettersBuildANewScriptOnEveryCall();
@@ -40,6 +41,22 @@ void StoryFormatTest::parsesRecords()
     QVERIFY(!r.lines[1].at(3).isValid());
 }
 
+void StoryFormatTest::parsesEmptyPositions()
+{
+    const QByteArray data = "one\tuno\t0\t1\n"
+                            "\n"
+                            "\n"
+                            "four\tcuatro\t0\t1\n";
+    const ParseResult r = parseStory(data);
+    QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(r.lines.size(), 4);
+    QCOMPARE(r.lines[0].isEmptyPosition(), false);
+    QVERIFY(r.lines[1].isEmptyPosition() && r.lines[2].isEmptyPosition());
+    QVERIFY(r.lines[1].nativeText.isEmpty() && r.lines[1].targetText.isEmpty());
+    QCOMPARE(r.lines[3].targetText, QStringLiteral("cuatro"));
+    QCOMPARE(r.lines[3].isEmptyPosition(), false);
+}
+
 void StoryFormatTest::refusesMalformedRecords_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -47,6 +64,12 @@ void StoryFormatTest::refusesMalformedRecords_data()
     QTest::newRow("three columns") << QByteArray("a\tb\t0\n") << "line 1: expected 4";
     QTest::newRow("five columns") << QByteArray("a\tb\t0\t-1\tx\n") << "line 1: expected 4";
     QTest::newRow("empty native") << QByteArray("ok\tbien\t0\t-1\n\tb\t0\t-1\n") << "line 2: empty text";
+    QTest::newRow("empty target") << QByteArray("ok\t\t0\t-1\n") << "line 1: empty text";
+    QTest::newRow("both texts empty with columns") << QByteArray("\t\t0\t1\n") << "line 1: empty text";
+    QTest::newRow("blank row first") << QByteArray("\nok\tbien\t0\t-1\n") << "line 1: empty position";
+    QTest::newRow("blank row last") << QByteArray("ok\tbien\t0\t-1\n\n") << "line 2: empty position";
+    QTest::newRow("spaces are not an empty position") << QByteArray("ok\tbien\t0\t-1\n \nb\tc\t0\t1\n")
+                                                      << "line 2: expected 4";
     QTest::newRow("bad flag") << QByteArray("a\tb\tno\t-1\n") << "line 1: valid-scene";
     QTest::newRow("bad override") << QByteArray("a\tb\t0\tx1\n") << "line 1: image override";
     QTest::newRow("bad utf-8") << QByteArray("a\t\xff\xfe\t0\t-1\n") << "line 1: not valid UTF-8";

@@ -91,7 +91,7 @@ public:
 class ScriptedRandom : public RandomSource
 {
 public:
-    void script(std::initializer_list<double> values) { m_values.assign(values); }
+    void script(const QList<double> &values) { m_values.assign(values.begin(), values.end()); }
     double next() override;
     int draws = 0;
 
@@ -119,6 +119,7 @@ class FakeDisplay : public DisplayServices
 public:
     void enterFullScreen() override { ++fullScreenRequests; }
     void exitApplication() override { ++exitRequests; }
+    void loseFocus() { if (onFocusLost) onFocusLost(); }
     int fullScreenRequests = 0;
     int exitRequests = 0;
 };

@@ -2,6 +2,10 @@
 // stops the build instead of surprising a player.
 //
 // usage: parolino_contentcheck FILE.tsv...   (gloss files live under glossary/)
+//
+// A story file may hold zero-length rows, its empty positions, but not as its
+// first or last row: a stray blank line at either end would silently shift or
+// lengthen the script.
 #include "stories/storyformat.h"
 
 #include <QCoreApplication>
