@@ -13,15 +13,9 @@ void QuickmatchPauseMenu::onCreationComplete()
         throw GameError("pause menu without its screen");
 }
 
-void QuickmatchPauseMenu::onChangeLineButton()
+QString QuickmatchPauseMenu::rowText(const MovieLine &line) const
 {
-    LinePauseMenu::onChangeLineButton();
-    if (!spinnerList || !ownerCasted)
-        return;
-    QList<SpinnerList::Row> rows = spinnerList->rowList();
-    for (SpinnerList::Row &row : rows)
-        row.name = LineText::spaced(row.name);
-    spinnerList->offer(rows, ownerCasted->currentLineNum, this, [this](int index) { onLineNumChanged(index); });
+    return LineText::spaced(line.targetText);
 }
 
 void QuickmatchPauseMenu::onLineNumChanged(int index)
@@ -38,7 +32,7 @@ void QuickmatchPauseMenu::onResumeClicked()
             // The set starts at the selected row's line, also when the
             // list was never moved.
             if (spinnerList && spinnerList->selectedIndex() >= 0)
-                onLineNumChanged(spinnerList->selectedIndex());
+                onLineNumChanged(lineOfRow(spinnerList->selectedIndex()));
             ownerCasted->newSet();
         }
         else

@@ -25,7 +25,7 @@ public:
 
     void onCreationComplete() override;
     // The list shows word joiners as spaces.
-    void onChangeLineButton() override;
+    QString rowText(const MovieLine &line) const override;
     void onLineNumChanged(int index) override;
     void onResumeClicked() override;
 };

@@ -2,6 +2,7 @@
 #include "app/parolino.h"
 #include "app/parolinoview.h"
 #include "core/gameerror.h"
+#include "stories/storylines.h"
 
 namespace parolino {
 
@@ -35,11 +36,30 @@ QList<SpinnerList::Row> LinePauseMenu::lineRows() const
         return rows;
     const StoryScript &script = *context->movieData;
     rows.reserve(script.size());
-    for (qsizetype i = 0; i < script.size(); ++i) {
-        const int number = int(i) + 1;
-        rows.append({QString::number(number) + QStringLiteral(": ") + script[i].targetText, number});
+    for (int i : storylines::playableIndices(script)) {
+        const int number = i + 1;
+        rows.append({QString::number(number) + QStringLiteral(": ") + rowText(script[i]), number});
     }
     return rows;
+}
+
+int LinePauseMenu::lineOfRow(int row) const
+{
+    if (!spinnerList || row < 0 || row >= spinnerList->count())
+        return -1;
+    return spinnerList->rowList()[row].id.toInt() - 1;
+}
+
+int LinePauseMenu::rowOfLine(int line) const
+{
+    if (!spinnerList)
+        return -1;
+    const QList<SpinnerList::Row> &rows = spinnerList->rowList();
+    // The rows run in line order: the first at or after the line.
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].id.toInt() - 1 >= line)
+            return int(i);
+    return int(rows.size()) - 1;
 }
 
 void LinePauseMenu::onChangeLineButton()
@@ -50,7 +70,8 @@ void LinePauseMenu::onChangeLineButton()
         return;
     // Opening on the current line is no choice of the player's: nothing is
     // entered.
-    spinnerList->offer(lineRows(), screen->currentLine(), this, [this](int index) { onLineNumChanged(index); });
+    spinnerList->offer(lineRows(), 0, this, [this](int row) { onLineNumChanged(lineOfRow(row)); });
+    spinnerList->setSelectedIndex(rowOfLine(screen->currentLine()));
 }
 
 void LinePauseMenu::onLineNumChanged(int index)

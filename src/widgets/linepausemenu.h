@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stories/movieline.h"
 #include "widgets/abstractpausemenu.h"
 #include "widgets/linenumbutton.h"
 #include "widgets/scaletextarea.h"
@@ -45,13 +46,19 @@ public:
     SpinnerList *spinnerList = nullptr;
 
     LinePauseOwner *lineOwner() const;
-    // The change-line list's rows: "N: target text" as stored, id N.
+    // The change-line list's rows, one for each line of the story (empty
+    // positions have none): "N: " and the row text, id N.
     QList<SpinnerList::Row> lineRows() const;
+    // A line's text in the list: its target text as stored.
+    virtual QString rowText(const MovieLine &line) const { return line.targetText; }
+    // The line index a row of the list stands for, or -1; and back.
+    int lineOfRow(int row) const;
+    int rowOfLine(int line) const;
 
     void onCreationComplete() override;
     void onMainMenuClicked() override;
     virtual void onChangeLineButton();
-    // A row chosen in the change-line list.
+    // The line of a row chosen in the change-line list.
     virtual void onLineNumChanged(int index);
 
     // Touch on the line-number button or the change-line icon.

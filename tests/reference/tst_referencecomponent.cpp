@@ -103,6 +103,7 @@ private slots:
     void pauseBeforeAnySoundRestoresNothing();
     void pauseMenuShowsTheLineNumber();
     void changeLineListOpensOnTheCurrentLineAndStartsNothing();
+    void changeLineListPassesOverEmptyPositions();
     void choosingLinesEntersEachAtOnce_data();
     void choosingLinesEntersEachAtOnce();
     void listOpenedWithoutAChoiceStillRestoresThePause();
@@ -649,6 +650,28 @@ void ReferenceComponentTest::changeLineListOpensOnTheCurrentLineAndStartsNothing
     QCOMPARE(h.platform.audio.createdSounds.size(), sounds);
     QCOMPARE(h.platform.audio.channels.size(), channels);
     QCOMPARE(h.c()->audioPositionBeforePause, 800);
+}
+
+// A script with empty positions: the list offers only lines, numbered as in
+// the script, and a row enters the line it names.
+void ReferenceComponentTest::changeLineListPassesOverEmptyPositions()
+{
+    StoryScript script = plainScript(6);
+    script[1] = MovieLine{};
+    script[2] = MovieLine{};
+    ReferenceHarness h(script);
+    h.c()->gotoLine(3);
+    ReferencePauseMenu *menu = h.pause();
+    menu->onChangeLinePressed();
+    QCOMPARE(menu->spinnerList->rowList().size(), 4);
+    QStringList names;
+    for (const SpinnerList::Row &row : menu->spinnerList->rowList())
+        names << row.name;
+    QCOMPARE(names, (QStringList{"1: cible_1", "4: cible_4", "5: cible_5", "6: cible_6"}));
+    QCOMPARE(menu->spinnerList->selectedIndex(), 1);
+    menu->spinnerList->settle(2);
+    QCOMPARE(h.c()->lineNum, 4);
+    QCOMPARE(h.lastChannel()->sound()->path(), ReferenceHarness::path(5));
 }
 
 void ReferenceComponentTest::choosingLinesEntersEachAtOnce_data()
