@@ -1,0 +1,149 @@
+#include "widgets/drawingimage.h"
+#include "widgets/drawingcatalog.h"
+
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <atomic>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcFrames, "parolino.frames", QtWarningMsg)
+
+namespace parolino {
+
+namespace {
+std::atomic<int> pendingDrawings{0};
+} // namespace
+
+DrawingImage::DrawingImage(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+DrawingImage::~DrawingImage()
+{
+    setJob(nullptr);
+}
+
+void DrawingImage::setFolder(const QString &folder)
+{
+    if (folder == m_folder)
+        return;
+    m_folder = folder;
+    m_resource = m_name.isEmpty() ? QString() : DrawingCatalog::resource(m_folder, m_name);
+    polish();
+    emit drawingChanged();
+}
+
+void DrawingImage::setName(const QString &name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    m_resource = m_name.isEmpty() ? QString() : DrawingCatalog::resource(m_folder, m_name);
+    polish();
+    emit drawingChanged();
+}
+
+QSize DrawingImage::wantedPixels() const
+{
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+}
+
+int DrawingImage::pending()
+{
+    return pendingDrawings.load();
+}
+
+void DrawingImage::setJob(DrawingRasterizer::JobPtr job)
+{
+    if (bool(job) != bool(m_job))
+        pendingDrawings += job ? 1 : -1;
+    m_job = std::move(job);
+}
+
+void DrawingImage::updatePolish()
+{
+    const QSize wanted = wantedPixels();
+    if (!window() || !isVisible() || m_resource.isEmpty() || wanted.isEmpty())
+        return;
+    const bool shown = !m_job && m_shownResource == m_resource && m_shownPixels == wanted;
+    const bool asked = m_job && m_jobResource == m_resource && m_jobPixels == wanted;
+    if (shown || asked)
+        return;
+    m_jobResource = m_resource;
+    m_jobPixels = wanted;
+    setJob(DrawingRasterizer::instance().request(m_resource, wanted));
+    update();
+}
+
+QSGNode *DrawingImage::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(old);
+    if (!isVisible()) {
+        // A hidden drawing gives its pixels back; showing it again asks anew.
+        setJob(nullptr);
+        m_shownResource.clear();
+        m_shownPixels = QSize();
+        delete node;
+        return nullptr;
+    }
+    if (m_job) {
+        const QImage &image = m_job->wait();
+        if (image.isNull()) {
+            qWarning("drawing %s could not be drawn", qPrintable(m_jobResource));
+            delete node;
+            node = nullptr;
+        } else {
+            if (!node) {
+                node = window()->createImageNode();
+                node->setFiltering(QSGTexture::Linear);
+                node->setOwnsTexture(true);
+            }
+            node->setTexture(window()->createTextureFromImage(image));
+            node->setSourceRect(QRectF(QPointF(0, 0), image.size()));
+        }
+        m_shownResource = m_jobResource;
+        m_shownPixels = m_jobPixels;
+        setJob(nullptr);
+        QMetaObject::invokeMethod(this, &DrawingImage::shownPixelsChanged, Qt::QueuedConnection);
+    }
+    if (node)
+        node->setRect(boundingRect());
+    return node;
+}
+
+void DrawingImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        polish();
+        update();
+    }
+}
+
+void DrawingImage::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && !value.boolValue)
+        update();
+    else if (change == ItemVisibleHasChanged || change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
+void logDrawingFrames(QQuickWindow *window)
+{
+    if (!window || !lcFrames().isInfoEnabled())
+        return;
+    auto frames = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [frames] {
+        const int frame = ++*frames;
+        if (const int waiting = DrawingImage::pending())
+            qCInfo(lcFrames, "frame %d incomplete: %d drawings pending", frame, waiting);
+        else
+            qCInfo(lcFrames, "frame %d complete", frame);
+    }, Qt::DirectConnection);
+}
+
+} // namespace parolino
