@@ -6,8 +6,22 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QResource>
 
 namespace parolino {
+
+namespace {
+// A font stored uncompressed in the executable is read in place, without a
+// copy on the heap.
+int addBuiltInFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    return QFontDatabase::addApplicationFont(path);
+}
+} // namespace
 
 QStringList registerFonts()
 {
@@ -20,7 +34,7 @@ QStringList registerFonts()
                            "ComicNeue-Regular.otf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
                            "OpenSans-Regular.ttf", "OpenSans-Semibold.ttf", "OpenSans-Bold.ttf"};
     for (const char *file : files) {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+        const int id = addBuiltInFont(QStringLiteral(":/fonts/") + QLatin1String(file));
         if (id < 0)
             qWarning("font %s is not built in", file);
         else
