@@ -27,18 +27,19 @@ DrawingImage::~DrawingImage()
 
 void DrawingImage::setFolder(const QString &folder)
 {
-    if (folder == m_folder)
-        return;
-    m_folder = folder;
-    m_resource = m_name.isEmpty() ? QString() : DrawingCatalog::resource(m_folder, m_name);
-    polish();
-    emit drawingChanged();
+    setDrawing(folder, m_name);
 }
 
 void DrawingImage::setName(const QString &name)
 {
-    if (name == m_name)
+    setDrawing(m_folder, name);
+}
+
+void DrawingImage::setDrawing(const QString &folder, const QString &name)
+{
+    if (folder == m_folder && name == m_name)
         return;
+    m_folder = folder;
     m_name = name;
     m_resource = m_name.isEmpty() ? QString() : DrawingCatalog::resource(m_folder, m_name);
     polish();

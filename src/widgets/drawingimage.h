@@ -48,6 +48,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    void setDrawing(const QString &folder, const QString &name);
     void setJob(DrawingRasterizer::JobPtr job);
 
     QString m_folder = QStringLiteral("img");

@@ -1,5 +1,6 @@
 #include "widgets/drawingraster.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -152,6 +153,12 @@ bool DrawingRasterizer::Job::ready() const
 DrawingRasterizer &DrawingRasterizer::instance()
 {
     static DrawingRasterizer rasterizer;
+    // Workers hold per-thread font caches: they end with the application.
+    static const bool stopsWithTheApplication = [] {
+        qAddPostRoutine([] { rasterizer.waitForDone(); });
+        return true;
+    }();
+    Q_UNUSED(stopsWithTheApplication);
     return rasterizer;
 }
 
@@ -188,6 +195,12 @@ void DrawingRasterizer::waitForDone()
     m_bandPool.waitForDone();
 }
 
+int DrawingRasterizer::jobsStarted() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_jobsStarted;
+}
+
 DrawingRasterizer::JobPtr DrawingRasterizer::request(const QString &resource, QSize pixels)
 {
     const QString key = resource + QStringLiteral("@%1x%2").arg(pixels.width()).arg(pixels.height());
@@ -199,6 +212,7 @@ DrawingRasterizer::JobPtr DrawingRasterizer::request(const QString &resource, QS
         it = it->expired() ? m_jobs.erase(it) : std::next(it);
     auto job = std::make_shared<Job>();
     m_jobs.insert(key, job);
+    ++m_jobsStarted;
     m_pool.start([this, resource, pixels, job] { run(resource, pixels, job); });
     return job;
 }

@@ -75,6 +75,9 @@ public:
     // Waits for every worker, disk writes included.
     void waitForDone();
 
+    // Jobs started so far.
+    int jobsStarted() const;
+
     DrawingRasterizer();
     ~DrawingRasterizer();
 
@@ -86,6 +89,7 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, std::weak_ptr<Job>> m_jobs;
     std::shared_ptr<const DrawingDiskCache> m_disk;
+    int m_jobsStarted = 0;
 };
 
 } // namespace parolino
