@@ -35,11 +35,9 @@ Item {
         active: drawing.shadowLevel > 0 && drawing.GraphicsInfo.api !== GraphicsInfo.Software
                 && drawing.GraphicsInfo.api !== GraphicsInfo.Unknown
         asynchronous: true
-        source: "DrawingShadow.qml"
-        onLoaded: {
-            item.source = picture
-            item.opacity = Qt.binding(() => drawing.shadowLevel)
-        }
+        // The shadow takes its source when it is made, as effects expect.
+        Component.onCompleted: setSource("DrawingShadow.qml", { "source": picture })
+        onLoaded: item.opacity = Qt.binding(() => drawing.shadowLevel)
     }
 
     DrawingImage {
