@@ -8,6 +8,10 @@
 #include <QQuickStyle>
 #include <QResource>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace parolino {
 
 namespace {
@@ -20,6 +24,17 @@ int addBuiltInFont(const QString &path)
         return QFontDatabase::addApplicationFontFromData(
             QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
     return QFontDatabase::addApplicationFont(path);
+}
+
+// Screens come and go with pictures of megabytes each. glibc raises its
+// threshold for mapping a block on its own to the largest block freed, and
+// then keeps freed pictures in its heaps, one heap per thread that drew them:
+// memory grew with every screen shown. A fixed threshold returns them.
+void keepLargeBlocksMapped()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 } // namespace
 
@@ -74,6 +89,7 @@ void registerViews()
 
 QQuickWindow *loadGame(QQmlApplicationEngine &engine, Parolino &game)
 {
+    keepLargeBlocksMapped();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     registerFonts();
     registerViews();
