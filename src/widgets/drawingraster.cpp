@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -88,7 +89,9 @@ quint64 checksum(const uchar *data, qsizetype size)
 }
 } // namespace
 
-DrawingDiskCache::DrawingDiskCache(QString folder) : m_folder(std::move(folder)) {}
+DrawingDiskCache::DrawingDiskCache(QString folder, qint64 maxBytes) : m_folder(std::move(folder)), m_maxBytes(maxBytes)
+{
+}
 
 QByteArray DrawingDiskCache::digest(const QByteArray &svg)
 {
@@ -126,6 +129,8 @@ QImage DrawingDiskCache::load(const QString &resource, const QByteArray &svgDige
     if (file.read(reinterpret_cast<char *>(image.bits()), image.sizeInBytes()) != image.sizeInBytes()
         || checksum(image.constBits(), image.sizeInBytes()) != h.checksum)
         return {};
+    // The modification time tells which files were used last.
+    file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
     return image;
 }
 
@@ -142,7 +147,21 @@ bool DrawingDiskCache::store(const QString &resource, const QByteArray &svgDiges
         return false;
     file.write(reinterpret_cast<const char *>(&h), sizeof h);
     file.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
-    return file.commit();
+    if (!file.commit())
+        return false;
+    prune();
+    return true;
+}
+
+void DrawingDiskCache::prune() const
+{
+    const QFileInfoList files = QDir(m_folder).entryInfoList({QStringLiteral("*.argb")}, QDir::Files, QDir::Time);
+    qint64 total = 0;
+    for (const QFileInfo &file : files) {
+        total += file.size();
+        if (total > m_maxBytes)
+            QFile::remove(file.filePath());
+    }
 }
 
 bool DrawingRasterizer::Job::ready() const

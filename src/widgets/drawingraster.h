@@ -21,10 +21,13 @@ QImage rasterizeSvg(const QByteArray &svg, QSize pixels, QThreadPool *pool = nul
 // Rasterized drawings on disk, one file per drawing and pixel size. A file
 // holds the pixels with the size and the digest of the SVG it was drawn from;
 // a file of another SVG, of another size or that fails its checks is a miss.
+// Beyond `maxBytes` in all, the files read or written longest ago go.
 class DrawingDiskCache
 {
 public:
-    explicit DrawingDiskCache(QString folder);
+    static constexpr qint64 kDefaultMaxBytes = 64 * 1024 * 1024;
+
+    explicit DrawingDiskCache(QString folder, qint64 maxBytes = kDefaultMaxBytes);
 
     const QString &folder() const { return m_folder; }
     QString fileFor(const QString &resource, QSize pixels) const;
@@ -37,7 +40,10 @@ public:
     static QByteArray digest(const QByteArray &svg);
 
 private:
+    void prune() const;
+
     QString m_folder;
+    qint64 m_maxBytes;
 };
 
 // Rasterizes the game's drawings on a pool of threads, once per drawing and

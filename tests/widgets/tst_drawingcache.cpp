@@ -1,5 +1,6 @@
 #include "widgets/drawingraster.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +60,7 @@ private slots:
     void storedDrawingIsReadBack();
     void staleOrDamagedFileIsAMiss_data();
     void staleOrDamagedFileIsAMiss();
+    void filesUsedLongestAgoGoBeyondTheLimit();
     void rasterizerRedrawsAChangedDrawing();
     void rasterizerReplacesADamagedFile();
     void unreadableDrawingGivesANullImage();
@@ -145,6 +147,33 @@ void DrawingCacheTest::staleOrDamagedFileIsAMiss()
     QVERIFY(cache.store(resource, digest, rasterizeSvg(svg, pixels)));
     spoil(cache.fileFor(resource, pixels), pixels, digest);
     QVERIFY(cache.load(resource, digest, pixels).isNull());
+}
+
+void DrawingCacheTest::filesUsedLongestAgoGoBeyondTheLimit()
+{
+    QTemporaryDir dir;
+    const QSize pixels(40, 30);
+    const QByteArray svg = svgOf("#FFB873");
+    const QByteArray digest = DrawingDiskCache::digest(svg);
+    const QImage image = rasterizeSvg(svg, pixels);
+    const qint64 fileBytes = image.sizeInBytes() + 64;
+    const DrawingDiskCache cache(dir.path(), 3 * fileBytes);
+    auto resource = [](char c) { return QStringLiteral(":/img/%1.svg").arg(QLatin1Char(c)); };
+    // a, b and c written in that order, a minute apart.
+    const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-600);
+    int minute = 0;
+    for (char c : {'a', 'b', 'c'}) {
+        QVERIFY(cache.store(resource(c), digest, image));
+        QFile file(cache.fileFor(resource(c), pixels));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(start.addSecs(60 * minute++), QFileDevice::FileModificationTime));
+    }
+    // Reading a makes it the one used last; d then pushes b, the oldest, out.
+    QVERIFY(!cache.load(resource('a'), digest, pixels).isNull());
+    QVERIFY(cache.store(resource('d'), digest, image));
+    for (char c : {'a', 'c', 'd'})
+        QVERIFY2(QFile::exists(cache.fileFor(resource(c), pixels)), QByteArray(1, c).constData());
+    QVERIFY(!QFile::exists(cache.fileFor(resource('b'), pixels)));
 }
 
 void DrawingCacheTest::rasterizerRedrawsAChangedDrawing()
