@@ -2,10 +2,11 @@
 // and prints the medians and their ratio for the first frame, the first
 // complete frame and the resident memory shortly after it.
 //
-//   parolino_startup_bench [--runs N] [--size WxH] [--cold] [--game PATH] [--baseline PATH]
+//   parolino_startup_bench [--runs N] [--size WxH] [--cold] [--platform NAME] [--game PATH] [--baseline PATH]
 //
 // Both programs run on the offscreen platform with a screen of the given size
-// (1280x800 unless told) and their own temporary cache folder. The game's
+// (1280x800 unless told), or on the platform named (xcb under xvfb-run: the
+// X screen's size), and with their own temporary cache folder. The game's
 // drawing cache is kept from one run to the next after a warm-up run, or
 // emptied before every run with --cold.
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ struct Options {
     int runs = 7;
     QSize size{1280, 800};
     bool cold = false;
+    QString platform;
     QString game = QStringLiteral(PAROLINO_GAME);
     QString baseline = QStringLiteral(PAROLINO_BASELINE);
 };
@@ -52,7 +54,9 @@ double residentMb(qint64 pid)
     return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : -1;
 }
 
-std::optional<Sample> runOnce(const QString &program, const QProcessEnvironment &env)
+// The game reports, frame by frame, whether every drawing was whole; a program
+// that does not (the baseline) shows complete frames from its first.
+std::optional<Sample> runOnce(const QString &program, const QProcessEnvironment &env, bool reportsFrames)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -73,8 +77,11 @@ std::optional<Sample> runOnce(const QString &program, const QProcessEnvironment 
         while ((eol = pending.indexOf('\n')) >= 0) {
             const QByteArray line = pending.left(eol);
             pending.remove(0, eol + 1);
-            if (sample.firstFrameMs < 0 && line.contains("Frame rendered"))
+            // The render loops' own words: basic and threaded.
+            if (sample.firstFrameMs < 0 && (line.contains("Frame rendered") || line.contains("frame rendered")))
                 sample.firstFrameMs = now;
+            if (!reportsFrames && sample.firstFrameMs >= 0)
+                sample.completeFrameMs = sample.firstFrameMs;
             if (sample.completeFrameMs < 0 && line.contains("parolino.frames") && line.contains(" complete")) {
                 sample.completeFrameMs = now;
                 // The render loop may log a frame after the frame's own report.
@@ -123,12 +130,14 @@ Options parse(const QStringList &args)
             ++i;
         } else if (a == QLatin1String("--cold"))
             o.cold = true;
+        else if (a == QLatin1String("--platform"))
+            o.platform = next, ++i;
         else if (a == QLatin1String("--game"))
             o.game = next, ++i;
         else if (a == QLatin1String("--baseline"))
             o.baseline = next, ++i;
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--size WxH] [--cold] [--game PATH] [--baseline PATH]\n",
+            std::fprintf(stderr, "usage: %s [--runs N] [--size WxH] [--cold] [--platform NAME] [--game PATH] [--baseline PATH]\n",
                          qPrintable(args[0]));
             std::exit(2);
         }
@@ -155,7 +164,9 @@ int main(int argc, char **argv)
     screens.close();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens.fileName());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), options.platform.isEmpty()
+                                                      ? QStringLiteral("offscreen:configfile=") + screens.fileName()
+                                                      : options.platform);
     env.insert(QStringLiteral("QT_LOGGING_RULES"),
                QStringLiteral("qt.scenegraph.time.renderloop=true;parolino.frames.info=true"));
     const QString cache = scratch.filePath(QStringLiteral("cache"));
@@ -169,13 +180,13 @@ int main(int argc, char **argv)
     baselineEnv.insert(QStringLiteral("XDG_CACHE_HOME"), cache + QStringLiteral("-baseline"));
 
     // One run of each, not counted: loads the libraries into memory and fills the cache.
-    if (!runOnce(options.game, gameEnv(-1)) || !runOnce(options.baseline, baselineEnv))
+    if (!runOnce(options.game, gameEnv(-1), true) || !runOnce(options.baseline, baselineEnv, false))
         return 1;
 
     std::vector<Sample> game, base;
     for (int run = 0; run < options.runs; ++run) {
-        const auto g = runOnce(options.game, gameEnv(run));
-        const auto b = runOnce(options.baseline, baselineEnv);
+        const auto g = runOnce(options.game, gameEnv(run), true);
+        const auto b = runOnce(options.baseline, baselineEnv, false);
         if (!g || !b)
             return 1;
         game.push_back(*g);
@@ -188,8 +199,11 @@ int main(int argc, char **argv)
             v.push_back(s.*field);
         return median(v);
     };
-    std::printf("start-up at %dx%d, offscreen, %s drawing cache, median of %d runs each\n", options.size.width(),
-                options.size.height(), options.cold ? "cold" : "warm", options.runs);
+    if (options.platform.isEmpty())
+        std::printf("start-up at %dx%d, offscreen", options.size.width(), options.size.height());
+    else
+        std::printf("start-up on %s", qPrintable(options.platform));
+    std::printf(", %s drawing cache, median of %d runs each\n", options.cold ? "cold" : "warm", options.runs);
     std::printf("%-22s %10s %10s %8s\n", "", "game", "baseline", "ratio");
     auto row = [&](const char *label, double Sample::*field, const char *unit) {
         const double g = column(game, field), b = column(base, field);

@@ -1,11 +1,8 @@
 // The yardstick of the start-up benchmark: a bare Qt Quick app, a full-screen
-// StackView showing seventeen texts. Logs its first frame as the game does.
+// StackView showing seventeen texts. Every frame it shows is complete; the
+// benchmark reads the render loop's own log of its first.
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
-
-Q_LOGGING_CATEGORY(lcFrames, "parolino.frames")
 
 int main(int argc, char **argv)
 {
@@ -14,11 +11,5 @@ int main(int argc, char **argv)
     engine.load(QUrl(QStringLiteral("qrc:/Baseline.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] {
-        ++frames;
-        qCInfo(lcFrames, "frame %d complete", frames);
-    });
     return app.exec();
 }

@@ -20,7 +20,6 @@ int main(int argc, char **argv)
     QQuickWindow *window = parolino::loadGame(engine, game);
     if (!window)
         return 1;
-    parolino::logDrawingFrames(window);
     platform.platform().display->enterFullScreen();
     return app.exec();
 }

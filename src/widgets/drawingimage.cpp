@@ -127,6 +127,8 @@ void DrawingImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
 void DrawingImage::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window)
+        logDrawingFrames(value.window);
     if (change == ItemVisibleHasChanged && !value.boolValue)
         update();
     else if (change == ItemVisibleHasChanged || change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
@@ -135,8 +137,10 @@ void DrawingImage::itemChange(ItemChange change, const ItemChangeData &value)
 
 void logDrawingFrames(QQuickWindow *window)
 {
-    if (!window || !lcFrames().isInfoEnabled())
+    static const char *const logged = "parolinoFramesLogged";
+    if (!window || !lcFrames().isInfoEnabled() || window->property(logged).toBool())
         return;
+    window->setProperty(logged, true);
     auto frames = std::make_shared<std::atomic<int>>(0);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [frames] {
         const int frame = ++*frames;

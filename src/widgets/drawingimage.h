@@ -64,7 +64,8 @@ private:
 };
 
 // Logs, under the category "parolino.frames", each frame the window shows
-// and whether every drawing of it was whole.
+// and whether every drawing of it was whole. A window is set up so when its
+// first drawing enters it, before its first frame; more calls do nothing.
 void logDrawingFrames(QQuickWindow *window);
 
 } // namespace parolino
