@@ -127,12 +127,24 @@ void DrawingImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
 void DrawingImage::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window)
+    if (change == ItemSceneChange) {
+        // Another window's scene graph holds none of this item's textures.
+        m_shownResource.clear();
+        m_shownPixels = QSize();
         logDrawingFrames(value.window);
+    }
     if (change == ItemVisibleHasChanged && !value.boolValue)
         update();
     else if (change == ItemVisibleHasChanged || change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
         polish();
+}
+
+void DrawingImage::releaseResources()
+{
+    // The scene graph let go of the node and its texture.
+    m_shownResource.clear();
+    m_shownPixels = QSize();
+    polish();
 }
 
 void logDrawingFrames(QQuickWindow *window)

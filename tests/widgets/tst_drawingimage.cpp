@@ -63,6 +63,7 @@ private slots:
     void firstFrameShowsEveryDrawingWhole();
     void drawingFollowsItsShownSize();
     void hiddenDrawingGivesItsPixelsBack();
+    void drawingMovedToAnotherWindowIsDrawnThere();
     void homeDrawsEachDrawingOnceAtItsFinalSize_data();
     void homeDrawsEachDrawingOnceAtItsFinalSize();
 };
@@ -118,6 +119,23 @@ void DrawingImageTest::hiddenDrawingGivesItsPixelsBack()
     QTRY_COMPARE(scene.backdrop->shownPixels(), QSize());
     scene.backdrop->setVisible(true);
     QTRY_COMPARE(scene.backdrop->shownPixels(), QSize(640, 400));
+}
+
+void DrawingImageTest::drawingMovedToAnotherWindowIsDrawnThere()
+{
+    Scene scene;
+    scene.window.show();
+    QTRY_COMPARE(scene.icon->shownPixels(), QSize(111, 97));
+    QQuickWindow other;
+    other.resize(320, 240);
+    other.show();
+    scene.icon->setParentItem(other.contentItem());
+    scene.icon->setPosition(QPointF(0, 0));
+    QCOMPARE(scene.icon->shownPixels(), QSize());
+    QTRY_COMPARE(scene.icon->shownPixels(), QSize(111, 97));
+    const QImage seen = other.grabWindow();
+    QVERIFY(seen.pixelColor(55, 48) != seen.pixelColor(300, 220)); // the icon, not the empty window
+    scene.icon->setParentItem(scene.window.contentItem()); // deleted with its first window
 }
 
 void DrawingImageTest::homeDrawsEachDrawingOnceAtItsFinalSize_data()
