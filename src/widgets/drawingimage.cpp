@@ -64,6 +64,16 @@ void DrawingImage::setJob(DrawingRasterizer::JobPtr job)
     m_job = std::move(job);
 }
 
+void DrawingImage::setShown(const QString &resource, QSize pixels)
+{
+    m_shownResource = resource;
+    if (pixels == m_shownPixels)
+        return;
+    m_shownPixels = pixels;
+    // Also called on the render thread, while the item's thread waits.
+    QMetaObject::invokeMethod(this, &DrawingImage::shownPixelsChanged, Qt::QueuedConnection);
+}
+
 void DrawingImage::updatePolish()
 {
     const QSize wanted = wantedPixels();
@@ -85,8 +95,7 @@ QSGNode *DrawingImage::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     if (!isVisible()) {
         // A hidden drawing gives its pixels back; showing it again asks anew.
         setJob(nullptr);
-        m_shownResource.clear();
-        m_shownPixels = QSize();
+        setShown({}, {});
         delete node;
         return nullptr;
     }
@@ -105,10 +114,8 @@ QSGNode *DrawingImage::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             node->setTexture(window()->createTextureFromImage(image));
             node->setSourceRect(QRectF(QPointF(0, 0), image.size()));
         }
-        m_shownResource = m_jobResource;
-        m_shownPixels = m_jobPixels;
+        setShown(m_jobResource, m_jobPixels);
         setJob(nullptr);
-        QMetaObject::invokeMethod(this, &DrawingImage::shownPixelsChanged, Qt::QueuedConnection);
     }
     if (node)
         node->setRect(boundingRect());
@@ -129,8 +136,7 @@ void DrawingImage::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
         // Another window's scene graph holds none of this item's textures.
-        m_shownResource.clear();
-        m_shownPixels = QSize();
+        setShown({}, {});
         logDrawingFrames(value.window);
     }
     if (change == ItemVisibleHasChanged && !value.boolValue)
@@ -142,8 +148,7 @@ void DrawingImage::itemChange(ItemChange change, const ItemChangeData &value)
 void DrawingImage::releaseResources()
 {
     // The scene graph let go of the node and its texture.
-    m_shownResource.clear();
-    m_shownPixels = QSize();
+    setShown({}, {});
     polish();
 }
 

@@ -51,6 +51,7 @@ protected:
 private:
     void setDrawing(const QString &folder, const QString &name);
     void setJob(DrawingRasterizer::JobPtr job);
+    void setShown(const QString &resource, QSize pixels);
 
     QString m_folder = QStringLiteral("img");
     QString m_name;
