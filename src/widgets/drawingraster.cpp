@@ -24,6 +24,7 @@ void drawBand(const QByteArray &svg, QImage &target, int top, int rows)
 {
     QImage band(target.bits() + qsizetype(top) * target.bytesPerLine(), target.width(), rows,
                 target.bytesPerLine(), target.format());
+    band.fill(Qt::transparent);
     QSvgRenderer renderer(svg);
     QPainter painter(&band);
     renderer.render(&painter, QRectF(0, -top, target.width(), target.height()));
@@ -38,7 +39,6 @@ QImage rasterizeSvg(const QByteArray &svg, QSize pixels, QThreadPool *pool)
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    image.fill(Qt::transparent);
     const qint64 area = qint64(pixels.width()) * pixels.height();
     const int bands = pool ? int(qBound(qint64(1), area / kPixelsPerBand, qint64(QThread::idealThreadCount()))) : 1;
     const int rows = (pixels.height() + bands - 1) / bands;
