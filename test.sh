@@ -27,7 +27,8 @@ trap cleanup EXIT
 # A short libFuzzer run over the fitted text area (clang build, about 30 s in all).
 if command -v clang++ >/dev/null 2>&1; then
     FUZZ_BUILD="${FUZZ_BUILD:-$ROOT/build/fuzz}"
-    cmake -S "$ROOT" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    use_ninja_folder "$FUZZ_BUILD"
+    cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DPAROLINO_FUZZ=ON >/dev/null
     cmake --build "$FUZZ_BUILD" --target fuzz_scaletextarea -j "$(nproc)" >/dev/null
     FUZZ_SCRATCH="$(mktemp -d)"

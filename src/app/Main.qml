@@ -32,12 +32,10 @@ ApplicationWindow {
     }
 
     // Start-up picture, stretched to the screen, fading once the first screen is up.
-    Image {
+    DrawingImage {
         id: splash
         anchors.fill: parent
-        source: "qrc:/img/splash.svg"
-        sourceSize: Qt.size(window.width, window.height)
-        fillMode: Image.Stretch
+        name: "splash"
         visible: opacity > 0
         NumberAnimation on opacity { from: 1; to: 0; duration: 700; easing.type: Easing.InQuad }
     }

@@ -6,8 +6,37 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QResource>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace parolino {
+
+namespace {
+// A font stored uncompressed in the executable is read in place, without a
+// copy on the heap.
+int addBuiltInFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    return QFontDatabase::addApplicationFont(path);
+}
+
+// Screens come and go with pictures of megabytes each. glibc raises its
+// threshold for mapping a block on its own to the largest block freed, and
+// then keeps freed pictures in its heaps, one heap per thread that drew them:
+// memory grew with every screen shown. A fixed threshold returns them.
+void keepLargeBlocksMapped()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+} // namespace
 
 QStringList registerFonts()
 {
@@ -20,7 +49,7 @@ QStringList registerFonts()
                            "ComicNeue-Regular.otf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
                            "OpenSans-Regular.ttf", "OpenSans-Semibold.ttf", "OpenSans-Bold.ttf"};
     for (const char *file : files) {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+        const int id = addBuiltInFont(QStringLiteral(":/fonts/") + QLatin1String(file));
         if (id < 0)
             qWarning("font %s is not built in", file);
         else
@@ -54,6 +83,7 @@ void registerViews()
 
 QQuickWindow *loadGame(QQmlApplicationEngine &engine, Parolino &game)
 {
+    keepLargeBlocksMapped();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     registerFonts();
     registerViews();

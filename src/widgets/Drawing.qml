@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Parolino
 
 // A named drawing of the catalogue. Lays out at its intrinsic size; a set
@@ -28,26 +27,24 @@ Item {
 
     Behavior on shadowLevel { NumberAnimation { duration: drawing.shadowDuration } }
 
-    DropShadow {
+    // The shadow is an OpenGL effect that the software renderer does not
+    // draw: none is made there. Elsewhere it is made between frames, as it
+    // fades in from nothing.
+    Loader {
         anchors.fill: picture
-        source: picture
-        visible: drawing.shadowLevel > 0
-        opacity: drawing.shadowLevel
-        color: "#000000"
-        horizontalOffset: 3.5
-        verticalOffset: 3.5
-        radius: 5
-        samples: 11
-        spread: 0.25
+        active: drawing.shadowLevel > 0 && drawing.GraphicsInfo.api !== GraphicsInfo.Software
+                && drawing.GraphicsInfo.api !== GraphicsInfo.Unknown
+        asynchronous: true
+        // The shadow takes its source when it is made, as effects expect.
+        Component.onCompleted: setSource("DrawingShadow.qml", { "source": picture })
+        onLoaded: item.opacity = Qt.binding(() => drawing.shadowLevel)
     }
 
-    Image {
+    DrawingImage {
         id: picture
         anchors.fill: parent
-        source: DrawingCatalog.source(drawing.folder, drawing.name)
-        sourceSize: Qt.size(Math.max(1, Math.ceil(drawing.width)), Math.max(1, Math.ceil(drawing.height)))
-        fillMode: Image.Stretch
-        smooth: true
+        folder: drawing.folder
+        name: drawing.name
     }
 
     Item {

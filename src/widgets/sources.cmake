@@ -7,6 +7,8 @@ list(APPEND PAROLINO_SOURCES
     widgets/sizetexttocontainerutil.h widgets/sizetexttocontainerutil.cpp
     widgets/scaletextarea.h widgets/scaletextarea.cpp
     widgets/drawingcatalog.h widgets/drawingcatalog.cpp
+    widgets/drawingraster.h widgets/drawingraster.cpp
+    widgets/drawingimage.h widgets/drawingimage.cpp
     widgets/tween.h widgets/tween.cpp
     widgets/linedisplay.h widgets/linedisplay.cpp
     widgets/imagedisplay.h widgets/imagedisplay.cpp
@@ -16,6 +18,7 @@ list(APPEND PAROLINO_SOURCES
     widgets/glossarea.h widgets/glossarea.cpp)
 list(APPEND PAROLINO_QML
     widgets/Drawing.qml
+    widgets/DrawingShadow.qml
     widgets/LineFrame.qml
     widgets/PictureFrame.qml
     widgets/LineNumberPlate.qml

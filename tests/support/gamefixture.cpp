@@ -6,8 +6,9 @@
 
 namespace parolino::test {
 
-GameFixture::GameFixture()
+GameFixture::GameFixture(QSize screen)
 {
+    platform.screen.value = screen;
     game = std::make_unique<Parolino>(platform.platform());
     engine = std::make_unique<QQmlApplicationEngine>();
     window = loadGame(*engine, *game);

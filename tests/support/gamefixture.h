@@ -13,7 +13,8 @@ namespace parolino::test {
 class GameFixture
 {
 public:
-    GameFixture();
+    // The screen the platform reports, and the window's size.
+    explicit GameFixture(QSize screen = QSize(960, 640));
     ~GameFixture();
 
     TestPlatform platform;
