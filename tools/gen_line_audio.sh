@@ -10,9 +10,12 @@ Speaks the French (target) text of every line of the French stories with
 espeak-ng's French voice and writes OUTDIR/snd/<folder>/NNN.mp3 (NNN = line
 number, 1-based, three digits; folders snipe, a_norman, at_sea, minute,
 walter_schnaffs). Joiners "_" are spoken as spaces, "[" and "]" are dropped.
-A file already made from the same text is kept (each mp3 has a hidden .NNN.txt
-beside it with the text it speaks), so a rerun only speaks new or changed
-lines. Runs one job per core.
+The files are constant-bitrate MP3 without a Xing/LAME tag frame (decoders
+warn about that frame, and a constant bitrate seeks exactly). A file already
+made from the same text with the same encoding, whose frames all decode, is
+kept (each mp3 has a hidden .NNN.txt beside it with the encoding and the text
+it speaks), so a rerun only speaks new or changed lines and remakes missing,
+empty, cut or broken files. Runs one job per core.
 
 Environment: STORIES_DIR (default: content/stories/fr of this repository),
 JOBS (default: nproc).
@@ -38,10 +41,50 @@ mkdir -p "$snd"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Write one text file per missing mp3 and list the jobs as "folder/NNN".
+# The encoding, recorded in every stamp: changing it remakes every file.
+encoding="lame -t -b 64"
+export ENCODING="$encoding"
+
+# Write one text file per mp3 to make and list the jobs as "folder/NNN".
 python3 - "$stories_dir" "$snd" "$work" >"$work/jobs" <<'PY'
 import os, sys
 stories_dir, snd, work = sys.argv[1:]
+encoding = os.environ["ENCODING"]
+
+# MPEG audio layer III frames: kbit/s by bitrate index, Hz by rate index.
+BITRATES = {1: [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320],
+            2: [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160]}
+RATES = {3: [44100, 48000, 32000], 2: [22050, 24000, 16000], 0: [11025, 12000, 8000]}
+
+def decodes(path):
+    """True when the file is a whole chain of MP3 frames (ID3 tags allowed)."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        return False
+    pos, end, frames = 0, len(data), 0
+    if data[:3] == b"ID3" and end >= 10:
+        size = 0
+        for b in data[6:10]:
+            size = (size << 7) | (b & 0x7F)
+        pos = 10 + size + (10 if data[5] & 0x10 else 0)
+    if end - pos >= 128 and data[end - 128:end - 125] == b"TAG":
+        end -= 128
+    while pos < end:
+        if end - pos < 4:
+            return False
+        h = int.from_bytes(data[pos:pos + 4], "big")
+        version, layer = (h >> 19) & 3, (h >> 17) & 3
+        rate_index, bitrate_index = (h >> 10) & 3, (h >> 12) & 15
+        if h >> 21 != 0x7FF or version == 1 or layer != 1 or rate_index == 3 \
+                or bitrate_index in (0, 15):
+            return False
+        bitrate = BITRATES[1 if version == 3 else 2][bitrate_index] * 1000
+        rate = RATES[version][rate_index]
+        pos += (144 if version == 3 else 72) * bitrate // rate + ((h >> 9) & 1)
+        frames += 1
+    return frames > 0 and pos == end
 folders = [("the_snipe", "snipe"), ("a_norman", "a_norman"), ("at_sea", "at_sea"),
            ("minuet", "minute"), ("walter_schnaffs", "walter_schnaffs")]
 present = 0
@@ -65,9 +108,10 @@ for story, folder in folders:
             continue
         spoken = fields[1].replace("_", " ").replace("[", "").replace("]", "")
         stamp = os.path.join(snd, folder, "." + name + ".txt")
-        if os.path.exists(os.path.join(snd, folder, name + ".mp3")) and os.path.exists(stamp):
+        mp3 = os.path.join(snd, folder, name + ".mp3")
+        if os.path.exists(stamp) and decodes(mp3):
             with open(stamp, encoding="utf-8") as t:
-                if t.read() == spoken + "\n":
+                if t.read() == encoding + "\n" + spoken + "\n":
                     present += 1
                     continue
         with open(os.path.join(work, folder, name + ".txt"), "w", encoding="utf-8") as t:
@@ -81,10 +125,11 @@ speak_one() {
     local job=$1
     local folder=${job%/*} num=${job#*/}
     local wav="$WORK/$job.wav" part="$SND/$folder/.$num.mp3.part"
+    # shellcheck disable=SC2086 # the encoding is a command line
     if espeak-ng -v fr -b 1 -f "$WORK/$job.txt" -w "$wav" &&
-        lame --quiet -V 6 "$wav" "$part" &&
+        $ENCODING --quiet "$wav" "$part" &&
         mv -f "$part" "$SND/$folder/$num.mp3" &&
-        cp "$WORK/$job.txt" "$SND/$folder/.$num.txt"; then
+        { echo "$ENCODING"; cat "$WORK/$job.txt"; } >"$SND/$folder/.$num.txt"; then
         rm -f "$wav"
         echo "$job"
     else

@@ -1,7 +1,9 @@
 #include "platform/qtplatform.h"
+#include "support/listeningsink.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
 
 using namespace parolino;
 
@@ -12,12 +14,81 @@ class QtAudioTest : public QObject
     Q_OBJECT
 
 private slots:
+    void lineIsHeardWhole_data();
+    void lineIsHeardWhole();
     void mp3PlaysToItsEnd();
     void stoppedChannelNeverCompletes();
     void missingFileReportsAnErrorAndItsChannelEndsAtOnce();
     void relativePathsResolveAgainstTheExecutable();
     void effectPlaysOverlap();
 };
+
+void QtAudioTest::lineIsHeardWhole_data()
+{
+    QTest::addColumn<qint64>("startMs");
+    QTest::addColumn<int>("playsBefore");
+    QTest::newRow("from the start, idle sink") << qint64(0) << 0;
+    QTest::newRow("from a position, idle sink") << qint64(1000) << 0;
+    QTest::newRow("again, right after playing") << qint64(0) << 1;
+}
+
+// Plays a line file made by tools/gen_line_audio.sh on a null sink of its own
+// and listens to the sink's monitor: every sound of the file from startMs on
+// must be heard, once, and the end reported only after the last was heard.
+void QtAudioTest::lineIsHeardWhole()
+{
+    QFETCH(qint64, startMs);
+    QFETCH(int, playsBefore);
+    using namespace parolino::test;
+    const QString file = QStringLiteral(PAROLINO_FIXTURES "/line.mp3");
+
+    ListeningSink sink;
+    if (!sink.isValid())
+        QSKIP(qPrintable(QStringLiteral("no PulseAudio server to listen on: ") + sink.error()));
+    QString error;
+    Recording decoded = decodeFile(file, &error);
+    if (decoded.samples.empty())
+        QSKIP(qPrintable(error));
+    const double threshold = 0.05 * loudestWindow(decoded.samples);
+    decoded.samples.erase(decoded.samples.begin(),
+                          decoded.samples.begin() + std::min<std::size_t>(decoded.samples.size(),
+                                                                          startMs * Recording::kRate / 1000));
+    const SoundSpan expected = soundSpan(decoded.samples, threshold);
+    QVERIFY(expected.sound > 0.5);
+
+    QtAudioBackend audio;
+    Sound *sound = audio.createSound(file, this);
+    for (int i = 0; i < playsBefore; ++i) {
+        QSignalSpy done(sound->play(0), &SoundChannel::soundComplete);
+        QVERIFY(done.wait(10000));
+    }
+    QVERIFY2(sink.startRecording(), qPrintable(sink.error()));
+    QTest::qWait(200);
+    SoundChannel *channel = sound->play(startMs);
+    QSignalSpy done(channel, &SoundChannel::soundComplete);
+    QVERIFY(done.wait(10000));
+    const auto completedNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const qint64 endPosition = channel->position();
+    QTest::qWait(500); // whatever is still on its way to the monitor
+    const Recording heard = sink.stopRecording();
+    delete sound;
+
+    const SoundSpan got = soundSpan(heard.samples, threshold);
+    QVERIFY2(got.first >= 0, "nothing was heard");
+    const QByteArray figures = QStringLiteral("heard %1 s of sound over %2 s, the file has %3 s over %4 s")
+                                   .arg(got.sound, 0, 'f', 2).arg(got.length(), 0, 'f', 2)
+                                   .arg(expected.sound, 0, 'f', 2).arg(expected.length(), 0, 'f', 2).toUtf8();
+    QVERIFY2(got.length() > 0.9 * expected.length() && got.length() < 1.1 * expected.length(), figures);
+    QVERIFY2(got.sound > 0.85 * expected.sound && got.sound < 1.15 * expected.sound, figures);
+    // The end comes after the last sound was heard, and the position is past it.
+    const std::int64_t lastHeardNs = heard.timeOfSampleNs(std::int64_t(got.last * Recording::kRate));
+    QVERIFY2(completedNs > lastHeardNs - 150'000'000,
+             qPrintable(QStringLiteral("completion %1 ms before the last sound was heard")
+                            .arg((lastHeardNs - completedNs) / 1'000'000)));
+    QVERIFY2(endPosition >= startMs + qint64(expected.last * 1000) - 150,
+             qPrintable(QStringLiteral("position at the end: %1 ms").arg(endPosition)));
+}
 
 void QtAudioTest::mp3PlaysToItsEnd()
 {
