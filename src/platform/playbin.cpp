@@ -9,9 +9,23 @@ namespace {
 
 constexpr unsigned kPlayAudioOnly = 0x2; // GST_PLAY_FLAG_AUDIO
 
+// Loads GStreamer and the plugins that play an MP3 file, so that the first
+// line pays no plugin loading.
 void initGStreamer()
 {
-    static const bool ready = [] { return gst_init_check(nullptr, nullptr, nullptr) == TRUE; }();
+    static const bool ready = [] {
+        if (!gst_init_check(nullptr, nullptr, nullptr))
+            return false;
+        for (const char *name : {"coreelements", "typefindfunctions", "playback", "audioparsers", "mpg123",
+                                 "audioconvert", "audioresample", "volume", "autodetect", "pulseaudio"}) {
+            if (GstPlugin *plugin = gst_registry_find_plugin(gst_registry_get(), name)) {
+                if (GstPlugin *loaded = gst_plugin_load(plugin))
+                    gst_object_unref(loaded);
+                gst_object_unref(plugin);
+            }
+        }
+        return true;
+    }();
     Q_UNUSED(ready);
 }
 
@@ -174,6 +188,11 @@ void Playbin::handle(int generation, int type)
     default:
         break;
     }
+}
+
+PlaybinPool::PlaybinPool()
+{
+    initGStreamer();
 }
 
 std::unique_ptr<Playbin> PlaybinPool::take()

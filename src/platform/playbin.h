@@ -59,6 +59,8 @@ private:
 class PlaybinPool
 {
 public:
+    // Loads GStreamer and its playback plugins.
+    PlaybinPool();
     std::unique_ptr<Playbin> take();
     void give(std::unique_ptr<Playbin> playbin);
 

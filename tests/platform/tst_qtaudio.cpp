@@ -1,7 +1,9 @@
 #include "platform/qtplatform.h"
 #include "support/listeningsink.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 
@@ -18,7 +20,8 @@ private slots:
     void lineIsHeardWhole();
     void mp3PlaysToItsEnd();
     void stoppedChannelNeverCompletes();
-    void missingFileReportsAnErrorAndItsChannelEndsAtOnce();
+    void unreadableFileReportsAnErrorAndItsChannelEndsAtOnce_data();
+    void unreadableFileReportsAnErrorAndItsChannelEndsAtOnce();
     void relativePathsResolveAgainstTheExecutable();
     void effectPlaysOverlap();
 };
@@ -117,15 +120,36 @@ void QtAudioTest::stoppedChannelNeverCompletes()
     delete sound;
 }
 
-void QtAudioTest::missingFileReportsAnErrorAndItsChannelEndsAtOnce()
+void QtAudioTest::unreadableFileReportsAnErrorAndItsChannelEndsAtOnce_data()
 {
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("not audio") << QByteArray(4096, '\x5a');
+}
+
+void QtAudioTest::unreadableFileReportsAnErrorAndItsChannelEndsAtOnce()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("001.mp3"));
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     QtAudioBackend audio;
-    Sound *sound = audio.createSound(QStringLiteral("./snd/nowhere/001.mp3"), this);
+    Sound *sound = audio.createSound(path, this);
     QSignalSpy errors(sound, &Sound::ioError);
-    QVERIFY(errors.wait(1000));
     SoundChannel *channel = sound->play();
     QSignalSpy done(channel, &SoundChannel::soundComplete);
-    QVERIFY(done.wait(1000));
+    QVERIFY(done.wait(2000));
+    QVERIFY(!channel->isPlaying());
+    QVERIFY(errors.count() == 1 || errors.wait(1000));
+    QCOMPARE(errors.count(), 1);
+    // Later plays end at once too.
+    QSignalSpy again(sound->play(), &SoundChannel::soundComplete);
+    QVERIFY(again.wait(1000));
     delete sound;
 }
 
