@@ -39,11 +39,13 @@ bool runPactl(const QStringList &args, QString *out, QString *error)
 
 std::int64_t Recording::timeOfSampleNs(std::int64_t index) const
 {
-    for (const Mark &mark : marks) {
-        if (mark.samples > index)
-            return mark.readNs - mark.latencyNs - (mark.samples - index) * 1'000'000'000LL / kRate;
-    }
-    return marks.empty() ? 0 : marks.back().readNs;
+    // Anchored on the last read: a fresh sink misreports its latency for its
+    // first few hundred milliseconds, and the monitor delivers without gaps
+    // once the sink runs.
+    if (marks.empty())
+        return 0;
+    const Mark &last = marks.back();
+    return last.readNs - last.latencyNs - (last.samples - index) * 1'000'000'000LL / kRate;
 }
 
 double loudestWindow(const std::vector<std::int16_t> &samples)

@@ -9,8 +9,8 @@
 
 namespace parolino::test {
 
-// Sound as 16 kHz mono samples, with the steady-clock time (ns) at which
-// sample `index` was played where it was recorded from a sink.
+// Sound as 16 kHz mono samples; recorded from a sink, with the steady-clock
+// time (ns) at which sample `index` was played.
 struct Recording
 {
     static constexpr int kRate = 16000;
