@@ -51,6 +51,8 @@ private:
     }
 
     void release();
+    // The playbin, with the position where it stopped kept.
+    std::unique_ptr<Playbin> takePlaybin();
 
     QtSound *m_sound;
     std::unique_ptr<Playbin> m_playbin;
@@ -71,8 +73,8 @@ public:
             QTimer::singleShot(0, this, [this] { emit ioError(); });
             return;
         }
-        // Preroll now, so that the first play starts at once.
-        keep(m_pool->take());
+        // The first play finds its pipeline made.
+        m_ready = m_pool->take();
         m_ready->load(m_file);
     }
 
@@ -91,9 +93,7 @@ public:
         if (!m_readable)
             return new QtChannel(this, nullptr, startMs);
         std::unique_ptr<Playbin> playbin = std::move(m_ready);
-        if (playbin) {
-            playbin->disconnect(this);
-        } else {
+        if (!playbin) {
             // Already playing: an overlapping playback gets a playbin of its own.
             playbin = m_pool->take();
             playbin->load(m_file);
@@ -101,7 +101,7 @@ public:
         return new QtChannel(this, std::move(playbin), startMs);
     }
 
-    // A channel is done with its playbin: the sound keeps one, prerolled.
+    // A channel is done with its playbin: the sound keeps one for its next play.
     void giveBack(std::unique_ptr<Playbin> playbin)
     {
         if (!m_readable || m_ready) {
@@ -109,7 +109,7 @@ public:
             return;
         }
         playbin->rewind();
-        keep(std::move(playbin));
+        m_ready = std::move(playbin);
     }
 
     void fail()
@@ -122,12 +122,6 @@ public:
     }
 
 private:
-    void keep(std::unique_ptr<Playbin> playbin)
-    {
-        m_ready = std::move(playbin);
-        connect(m_ready.get(), &Playbin::failed, this, &QtSound::fail);
-    }
-
     QString m_path;
     QString m_file;
     std::shared_ptr<PlaybinPool> m_pool;
@@ -154,24 +148,26 @@ QtChannel::QtChannel(QtSound *sound, std::unique_ptr<Playbin> playbin, qint64 st
     m_playbin->play(startMs);
 }
 
+std::unique_ptr<Playbin> QtChannel::takePlaybin()
+{
+    if (m_playbin) {
+        m_position = m_playbin->position();
+        m_playbin->disconnect(this);
+    }
+    return std::move(m_playbin);
+}
+
 void QtChannel::release()
 {
-    if (!m_playbin)
-        return;
-    m_position = m_playbin->position();
-    m_playbin->disconnect(this);
-    if (m_sound)
-        m_sound->giveBack(std::move(m_playbin));
+    std::unique_ptr<Playbin> playbin = takePlaybin();
+    if (playbin && m_sound)
+        m_sound->giveBack(std::move(playbin));
 }
 
 void QtChannel::detach(PlaybinPool &pool)
 {
     m_sound = nullptr;
-    if (m_playbin) {
-        m_position = m_playbin->position();
-        m_playbin->disconnect(this);
-        pool.give(std::move(m_playbin));
-    }
+    pool.give(takePlaybin());
 }
 
 class QtEffect : public Effect
