@@ -175,5 +175,39 @@ int main(int argc, char **argv)
         std::printf("\n");
         std::fflush(stdout);
     }
+
+    // What a line change costs the event loop: the next line's sound made
+    // while the previous plays, the previous stopped, the next played.
+    {
+        ListeningSink sink;
+        QtAudioBackend audio;
+        std::vector<double> create, stop, play;
+        std::unique_ptr<Sound> previous(audio.createSound(dir + QStringLiteral("/001.mp3"), nullptr));
+        SoundChannel *channel = previous->play(0);
+        for (int n = 2; n <= 11; ++n) {
+            QTest::qWait(300);
+            QElapsedTimer t;
+            t.start();
+            std::unique_ptr<Sound> next(
+                audio.createSound(QStringLiteral("%1/%2.mp3").arg(dir).arg(n, 3, 10, QLatin1Char('0')), nullptr));
+            create.push_back(t.nsecsElapsed() / 1e6);
+            t.restart();
+            channel->stop();
+            stop.push_back(t.nsecsElapsed() / 1e6);
+            t.restart();
+            channel = next->play(0);
+            play.push_back(t.nsecsElapsed() / 1e6);
+            previous = std::move(next);
+        }
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        std::printf("\nline change, median of 10 (max): sound made %.2f ms (%.2f), stop %.2f ms (%.2f), play call "
+                    "%.2f ms (%.2f)\n",
+                    median(create), *std::max_element(create.begin(), create.end()), median(stop),
+                    *std::max_element(stop.begin(), stop.end()), median(play),
+                    *std::max_element(play.begin(), play.end()));
+    }
     return 0;
 }
