@@ -30,18 +30,22 @@ void QtAudioTest::lineIsHeardWhole_data()
 {
     QTest::addColumn<qint64>("startMs");
     QTest::addColumn<int>("playsBefore");
-    QTest::newRow("from the start, idle sink") << qint64(0) << 0;
-    QTest::newRow("from a position, idle sink") << qint64(1000) << 0;
-    QTest::newRow("again, right after playing") << qint64(0) << 1;
+    QTest::addColumn<int>("pauseAfterMs"); // stopped there, then played on from its position
+    QTest::newRow("from the start, idle sink") << qint64(0) << 0 << 0;
+    QTest::newRow("from a position, idle sink") << qint64(1000) << 0 << 0;
+    QTest::newRow("again, right after playing") << qint64(0) << 1 << 0;
+    QTest::newRow("paused and played on") << qint64(0) << 1 << 1000;
 }
 
 // Plays a line file made by tools/gen_line_audio.sh on a null sink of its own
 // and listens to the sink's monitor: every sound of the file from startMs on
 // must be heard, once, and the end reported only after the last was heard.
+// A pause must neither lose nor repeat what was heard.
 void QtAudioTest::lineIsHeardWhole()
 {
     QFETCH(qint64, startMs);
     QFETCH(int, playsBefore);
+    QFETCH(int, pauseAfterMs);
     using namespace parolino::test;
     const QString file = QStringLiteral(PAROLINO_FIXTURES "/line.mp3");
 
@@ -59,33 +63,47 @@ void QtAudioTest::lineIsHeardWhole()
     const SoundSpan expected = soundSpan(decoded.samples, threshold);
     QVERIFY(expected.sound > 0.5);
 
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    // Recording from the start: a monitor stream started on an idle null sink
+    // holds back the next playback by the sink's whole latency.
+    QVERIFY2(sink.startRecording(), qPrintable(sink.error()));
     QtAudioBackend audio;
     Sound *sound = audio.createSound(file, this);
     for (int i = 0; i < playsBefore; ++i) {
         QSignalSpy done(sound->play(0), &SoundChannel::soundComplete);
         QVERIFY(done.wait(10000));
     }
-    QVERIFY2(sink.startRecording(), qPrintable(sink.error()));
-    QTest::qWait(200);
+    const std::int64_t playNs = now();
     SoundChannel *channel = sound->play(startMs);
+    if (pauseAfterMs > 0) {
+        QTest::qWait(pauseAfterMs);
+        const qint64 position = channel->position();
+        QVERIFY(position > startMs);
+        channel->stop();
+        QTest::qWait(500);
+        channel = sound->play(position);
+    }
     QSignalSpy done(channel, &SoundChannel::soundComplete);
     QVERIFY(done.wait(10000));
-    const auto completedNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const std::int64_t completedNs = now();
     const qint64 endPosition = channel->position();
     QTest::qWait(500); // whatever is still on its way to the monitor
     const Recording heard = sink.stopRecording();
     delete sound;
 
-    const SoundSpan got = soundSpan(heard.samples, threshold);
+    const SoundSpan got = soundSpan(heard.samplesFrom(playNs), threshold);
     QVERIFY2(got.first >= 0, "nothing was heard");
     const QByteArray figures = QStringLiteral("heard %1 s of sound over %2 s, the file has %3 s over %4 s")
                                    .arg(got.sound, 0, 'f', 2).arg(got.length(), 0, 'f', 2)
                                    .arg(expected.sound, 0, 'f', 2).arg(expected.length(), 0, 'f', 2).toUtf8();
-    QVERIFY2(got.length() > 0.9 * expected.length() && got.length() < 1.1 * expected.length(), figures);
+    if (pauseAfterMs == 0)
+        QVERIFY2(got.length() > 0.9 * expected.length() && got.length() < 1.1 * expected.length(), figures);
     QVERIFY2(got.sound > 0.85 * expected.sound && got.sound < 1.15 * expected.sound, figures);
     // The end comes after the last sound was heard, and the position is past it.
-    const std::int64_t lastHeardNs = heard.timeOfSampleNs(std::int64_t(got.last * Recording::kRate));
+    const std::int64_t lastHeardNs = playNs + std::int64_t(got.last * 1e9);
     QVERIFY2(completedNs > lastHeardNs - 150'000'000,
              qPrintable(QStringLiteral("completion %1 ms before the last sound was heard")
                             .arg((lastHeardNs - completedNs) / 1'000'000)));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <pulse/error.h>
@@ -46,6 +47,15 @@ std::int64_t Recording::timeOfSampleNs(std::int64_t index) const
         return 0;
     const Mark &last = marks.back();
     return last.readNs - last.latencyNs - (last.samples - index) * 1'000'000'000LL / kRate;
+}
+
+std::vector<std::int16_t> Recording::samplesFrom(std::int64_t ns) const
+{
+    if (marks.empty())
+        return {};
+    const Mark &last = marks.back();
+    const std::int64_t index = last.samples - (last.readNs - last.latencyNs - ns) * kRate / 1'000'000'000LL;
+    return {samples.begin() + std::clamp<std::int64_t>(index, 0, std::int64_t(samples.size())), samples.end()};
 }
 
 double loudestWindow(const std::vector<std::int16_t> &samples)

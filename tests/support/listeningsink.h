@@ -24,6 +24,8 @@ struct Recording
     std::vector<Mark> marks;
 
     std::int64_t timeOfSampleNs(std::int64_t index) const;
+    // The samples played from steady-clock time `ns` on.
+    std::vector<std::int16_t> samplesFrom(std::int64_t ns) const;
 };
 
 // Where sound is: 10 ms windows louder than `threshold` (RMS). Seconds from
