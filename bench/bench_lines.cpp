@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -50,20 +51,27 @@ struct Reference
 // Position samples: (steady-clock ns, reported ms).
 using Positions = std::vector<std::pair<std::int64_t, qint64>>;
 
-Heard measure(const Recording &heard, std::int64_t playNs, std::int64_t endNs, const Reference &file,
-              const Positions &positions = {})
+// One play: when it was called and when its end came.
+struct Play
+{
+    std::int64_t playNs = 0;
+    std::int64_t endNs = 0;
+    Positions positions;
+};
+
+Heard measure(const Recording &recording, const Play &play, std::int64_t untilNs, const Reference &file)
 {
     Heard result;
-    const SoundSpan got = soundSpan(heard.samples, file.threshold);
+    const SoundSpan got = soundSpan(recording.samplesBetween(play.playNs, untilNs), file.threshold);
     if (got.first < 0)
         return result;
-    const std::int64_t firstNs = heard.timeOfSampleNs(std::int64_t(got.first * Recording::kRate));
-    const std::int64_t lastNs = heard.timeOfSampleNs(std::int64_t(got.last * Recording::kRate));
-    result.onsetMs = (firstNs - playNs) / 1e6 - file.span.first * 1000;
+    const std::int64_t firstNs = play.playNs + std::int64_t(got.first * 1e9);
+    const std::int64_t lastNs = play.playNs + std::int64_t(got.last * 1e9);
+    result.onsetMs = got.first * 1000 - file.span.first * 1000;
     result.share = got.sound / file.span.sound;
-    result.endLateMs = (endNs - lastNs) / 1e6 - (file.lengthS - file.span.last) * 1000;
+    result.endLateMs = (play.endNs - lastNs) / 1e6 - (file.lengthS - file.span.last) * 1000;
     std::vector<double> errors;
-    for (const auto &[atNs, ms] : positions) {
+    for (const auto &[atNs, ms] : play.positions) {
         if (atNs > firstNs && atNs < lastNs)
             errors.push_back(ms - ((atNs - firstNs) / 1e6 + file.span.first * 1000));
     }
@@ -75,34 +83,33 @@ Heard measure(const Recording &heard, std::int64_t playNs, std::int64_t endNs, c
 }
 
 // Plays `sound` (already loaded) through the game's backend.
-Heard playOurs(ListeningSink &sink, Sound *sound, const Reference &file)
+Play playOurs(Sound *sound)
 {
-    sink.startRecording();
-    const std::int64_t playNs = nowNs();
+    Play play;
+    play.playNs = nowNs();
     SoundChannel *channel = sound->play(0);
     QSignalSpy done(channel, &SoundChannel::soundComplete);
-    Positions positions;
     QElapsedTimer timeout;
     timeout.start();
     while (done.isEmpty() && timeout.elapsed() < 15000) {
-        positions.emplace_back(nowNs(), channel->position());
+        play.positions.emplace_back(nowNs(), channel->position());
         QTest::qWait(20);
     }
-    const std::int64_t endNs = nowNs();
+    play.endNs = nowNs();
     QTest::qWait(400); // what is still on its way to the monitor
-    return measure(sink.stopRecording(), playNs, endNs, file, positions);
+    return play;
 }
 
-Heard playPaplay(ListeningSink &sink, const QString &wav, const Reference &file)
+Play playPaplay(const ListeningSink &sink, const QString &wav)
 {
-    sink.startRecording();
+    Play play;
     QProcess paplay;
-    const std::int64_t playNs = nowNs();
+    play.playNs = nowNs();
     paplay.start(QStringLiteral("paplay"), {QStringLiteral("-d"), sink.name(), wav});
     paplay.waitForFinished(15000);
-    const std::int64_t endNs = nowNs();
+    play.endNs = nowNs();
     QTest::qWait(400);
-    return measure(sink.stopRecording(), playNs, endNs, file);
+    return play;
 }
 
 void print(const Heard &h, bool position)
@@ -125,7 +132,7 @@ int main(int argc, char **argv)
                 "heard: share of the file's sound heard\n"
                 "end:   end reported after the file's end was heard (ms; paplay: its exit)\n"
                 "pos:   median of reported position less the file time heard then (ms)\n"
-                "idle:  a fresh null sink; warm: right after another stream on it\n\n",
+                "idle:  a fresh null sink, idle for 1.5 s; warm: right after another stream on it\n\n",
                 qPrintable(QDir::cleanPath(dir)));
     std::printf("           | %-22s | %-16s | %-22s | %s\n", "game, idle", "paplay, idle", "game, warm",
                 "paplay, warm");
@@ -146,26 +153,24 @@ int main(int argc, char **argv)
         QProcess::execute(QStringLiteral("sox"), {mp3, QStringLiteral("-r"), QStringLiteral("44100"),
                                                   QStringLiteral("-c"), QStringLiteral("2"), wav});
 
-        // A fresh sink for each first play; the second follows it at once.
+        // A fresh sink, listened to from its start and left idle, for each
+        // first play; the second follows it at once.
         Heard oursIdle, oursWarm, paplayIdle, paplayWarm;
-        {
+        for (const bool oursFirst : {true, false}) {
             ListeningSink sink;
-            if (!sink.isValid()) {
+            if (!sink.isValid() || !sink.startRecording()) {
                 std::fprintf(stderr, "no PulseAudio server: %s\n", qPrintable(sink.error()));
                 return 1;
             }
+            QTest::qWait(1500);
             QtAudioBackend audio;
             std::unique_ptr<Sound> sound(audio.createSound(mp3, nullptr));
             QTest::qWait(300); // loaded
-            oursIdle = playOurs(sink, sound.get(), file);
-            paplayWarm = playPaplay(sink, wav, file);
-        }
-        {
-            ListeningSink sink;
-            QtAudioBackend audio;
-            std::unique_ptr<Sound> sound(audio.createSound(mp3, nullptr)); // loads while paplay plays
-            paplayIdle = playPaplay(sink, wav, file);
-            oursWarm = playOurs(sink, sound.get(), file);
+            const Play first = oursFirst ? playOurs(sound.get()) : playPaplay(sink, wav);
+            const Play second = oursFirst ? playPaplay(sink, wav) : playOurs(sound.get());
+            const Recording heard = sink.stopRecording();
+            (oursFirst ? oursIdle : paplayIdle) = measure(heard, first, second.playNs, file);
+            (oursFirst ? paplayWarm : oursWarm) = measure(heard, second, INT64_MAX, file);
         }
         std::printf("%03d %4.2fs", n, file.span.sound);
         print(oursIdle, true);

@@ -94,7 +94,7 @@ void QtAudioTest::lineIsHeardWhole()
     const Recording heard = sink.stopRecording();
     delete sound;
 
-    const SoundSpan got = soundSpan(heard.samplesFrom(playNs), threshold);
+    const SoundSpan got = soundSpan(heard.samplesBetween(playNs), threshold);
     QVERIFY2(got.first >= 0, "nothing was heard");
     const QByteArray figures = QStringLiteral("heard %1 s of sound over %2 s, the file has %3 s over %4 s")
                                    .arg(got.sound, 0, 'f', 2).arg(got.length(), 0, 'f', 2)

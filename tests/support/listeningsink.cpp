@@ -38,24 +38,20 @@ bool runPactl(const QStringList &args, QString *out, QString *error)
 
 } // namespace
 
-std::int64_t Recording::timeOfSampleNs(std::int64_t index) const
-{
-    // Anchored on the last read: a fresh sink misreports its latency for its
-    // first few hundred milliseconds, and the monitor delivers without gaps
-    // once the sink runs.
-    if (marks.empty())
-        return 0;
-    const Mark &last = marks.back();
-    return last.readNs - last.latencyNs - (last.samples - index) * 1'000'000'000LL / kRate;
-}
-
-std::vector<std::int16_t> Recording::samplesFrom(std::int64_t ns) const
+std::vector<std::int16_t> Recording::samplesBetween(std::int64_t fromNs, std::int64_t untilNs) const
 {
     if (marks.empty())
         return {};
+    // Timed from the last read: a fresh sink misreports its latency for its
+    // first few hundred milliseconds, and the monitor delivers without gaps
+    // once the sink runs.
     const Mark &last = marks.back();
-    const std::int64_t index = last.samples - (last.readNs - last.latencyNs - ns) * kRate / 1'000'000'000LL;
-    return {samples.begin() + std::clamp<std::int64_t>(index, 0, std::int64_t(samples.size())), samples.end()};
+    const std::int64_t endNs = last.readNs - last.latencyNs;
+    const auto index = [&](std::int64_t ns) {
+        const std::int64_t i = ns >= endNs ? last.samples : last.samples - (endNs - ns) * kRate / 1'000'000'000LL;
+        return samples.begin() + std::clamp<std::int64_t>(i, 0, std::int64_t(samples.size()));
+    };
+    return {index(fromNs), index(untilNs)};
 }
 
 double loudestWindow(const std::vector<std::int16_t> &samples)

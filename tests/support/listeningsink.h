@@ -10,7 +10,7 @@
 namespace parolino::test {
 
 // Sound as 16 kHz mono samples; recorded from a sink, with the steady-clock
-// time (ns) at which sample `index` was played.
+// times (ns) of the reads that brought them.
 struct Recording
 {
     static constexpr int kRate = 16000;
@@ -23,9 +23,8 @@ struct Recording
     std::vector<std::int16_t> samples;
     std::vector<Mark> marks;
 
-    std::int64_t timeOfSampleNs(std::int64_t index) const;
-    // The samples played from steady-clock time `ns` on.
-    std::vector<std::int16_t> samplesFrom(std::int64_t ns) const;
+    // The samples played from steady-clock time fromNs until untilNs.
+    std::vector<std::int16_t> samplesBetween(std::int64_t fromNs, std::int64_t untilNs = INT64_MAX) const;
 };
 
 // Where sound is: 10 ms windows louder than `threshold` (RMS). Seconds from
