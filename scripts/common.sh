@@ -6,7 +6,7 @@ PAROLINO_PACKAGES=(
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qttest qml6-module-qt5compat-graphicaleffects
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good libgstreamer1.0-dev libpulse-dev
     pulseaudio pulseaudio-utils
     fonts-league-spartan fonts-quicksand fonts-comic-neue fonts-liberation2 fonts-open-sans
     espeak-ng lame

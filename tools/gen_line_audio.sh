@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Speak the target text of every story line into OUTDIR/snd/<folder>/NNN.mp3.
+# Speak the target text of every story line into OUTDIR/<audio base>NNN.mp3.
 set -euo pipefail
 
 usage() {
@@ -7,34 +7,45 @@ usage() {
 usage: $(basename "$0") OUTDIR [--story NAME]...
 
 Speaks the target text of every line of the chosen stories with espeak-ng
-and writes OUTDIR/snd/<folder>/NNN.mp3 (NNN = line number, 1-based, three
-digits). Without --story it speaks the five French stories. Stories:
+and writes OUTDIR/<prefix>NNN.mp3 (NNN = line number, 1-based, three digits),
+the prefix being the story's audio base. Without --story it speaks the five
+French stories. Stories:
 
-  NAME             folder            voice
-  the_snipe        snipe             fr
-  a_norman         a_norman          fr
-  at_sea           at_sea            fr
-  minuet           minute            fr
-  walter_schnaffs  walter_schnaffs   fr
-  empty_drum       empty_drum        ru
+  NAME             audio base               voice
+  the_snipe        snd/snipe/               fr
+  a_norman         snd/a_norman/            fr
+  at_sea           snd/at_sea/              fr
+  minuet           snd/minute/              fr
+  walter_schnaffs  snd/walter_schnaffs/     fr
+  amelie           snd/amelie2/amelie-      fr
+  don_quixote      snd/dq/                  es
+  percy_jackson    clips/percy.             es
+  empty_drum       snd/empty_drum/          ru
 
-Joiners "_" are spoken as spaces, "[" and "]" are dropped.
-A file already made from the same text is kept (each mp3 has a hidden .NNN.txt
-beside it with the text it speaks), so a rerun only speaks new or changed
-lines. Runs one job per core.
+Joiners "_" are spoken as spaces, "[", "]" and "|" are dropped, line breaks
+("||", "\n") are spoken as spaces; empty positions have no file.
+The files are constant-bitrate MP3 without a Xing/LAME tag frame (decoders
+warn about that frame, and a constant bitrate seeks exactly). A file already
+made from the same text with the same encoding, whose frames all decode, is
+kept (each mp3 has a hidden .<name>.txt beside it with the encoding and the
+text it speaks), so a rerun only speaks new or changed lines and remakes
+missing, empty, cut or broken files. Runs one job per core.
 
 Environment: STORIES_DIR (default: content/stories of this repository),
 JOBS (default: nproc).
 EOF
 }
 
-# name, file under STORIES_DIR, folder under snd/, espeak-ng voice
-catalogue="the_snipe fr/the_snipe.tsv snipe fr
-a_norman fr/a_norman.tsv a_norman fr
-at_sea fr/at_sea.tsv at_sea fr
-minuet fr/minuet.tsv minute fr
-walter_schnaffs fr/walter_schnaffs.tsv walter_schnaffs fr
-empty_drum ru/empty_drum.tsv empty_drum ru"
+# name, file under STORIES_DIR, audio base under OUTDIR, espeak-ng voice
+catalogue="the_snipe fr/the_snipe.tsv snd/snipe/ fr
+a_norman fr/a_norman.tsv snd/a_norman/ fr
+at_sea fr/at_sea.tsv snd/at_sea/ fr
+minuet fr/minuet.tsv snd/minute/ fr
+walter_schnaffs fr/walter_schnaffs.tsv snd/walter_schnaffs/ fr
+amelie fr/amelie.tsv snd/amelie2/amelie- fr
+don_quixote es/don_quixote.tsv snd/dq/ es
+percy_jackson es/percy_jackson.tsv clips/percy. es
+empty_drum ru/empty_drum.tsv snd/empty_drum/ ru"
 default_stories="the_snipe a_norman at_sea minuet walter_schnaffs"
 
 outdir= stories=
@@ -60,43 +71,90 @@ done
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 stories_dir=${STORIES_DIR:-$root/content/stories}
 jobs=${JOBS:-$(nproc)}
-snd="$outdir/snd"
-mkdir -p "$snd"
+mkdir -p "$outdir"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Write one text file per missing mp3 and list the jobs as "voice folder/NNN".
+# The encoding, recorded in every stamp: changing it remakes every file.
+encoding="lame -t -b 64"
+export ENCODING="$encoding"
+
+# Write one text file per mp3 to make and list the jobs as "voice dir/name".
 for name in $stories; do grep "^$name " <<<"$catalogue"; done >"$work/chosen"
-python3 - "$stories_dir" "$snd" "$work" >"$work/jobs" <<'PY'
+python3 - "$stories_dir" "$outdir" "$work" >"$work/jobs" <<'PY'
 import os, sys
-stories_dir, snd, work = sys.argv[1:]
+stories_dir, outdir, work = sys.argv[1:]
+encoding = os.environ["ENCODING"]
+
+# MPEG audio layer III frames: kbit/s by bitrate index, Hz by rate index.
+BITRATES = {1: [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320],
+            2: [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160]}
+RATES = {3: [44100, 48000, 32000], 2: [22050, 24000, 16000], 0: [11025, 12000, 8000]}
+
+def decodes(path):
+    """True when the file is a whole chain of MP3 frames (ID3 tags allowed)."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        return False
+    pos, end, frames = 0, len(data), 0
+    if data[:3] == b"ID3" and end >= 10:
+        size = 0
+        for b in data[6:10]:
+            size = (size << 7) | (b & 0x7F)
+        pos = 10 + size + (10 if data[5] & 0x10 else 0)
+    if end - pos >= 128 and data[end - 128:end - 125] == b"TAG":
+        end -= 128
+    while pos < end:
+        if end - pos < 4:
+            return False
+        h = int.from_bytes(data[pos:pos + 4], "big")
+        version, layer = (h >> 19) & 3, (h >> 17) & 3
+        rate_index, bitrate_index = (h >> 10) & 3, (h >> 12) & 15
+        if h >> 21 != 0x7FF or version == 1 or layer != 1 or rate_index == 3 \
+                or bitrate_index in (0, 15):
+            return False
+        bitrate = BITRATES[1 if version == 3 else 2][bitrate_index] * 1000
+        rate = RATES[version][rate_index]
+        pos += (144 if version == 3 else 72) * bitrate // rate + ((h >> 9) & 1)
+        frames += 1
+    return frames > 0 and pos == end
 present = 0
 with open(os.path.join(work, "chosen")) as f:
     chosen = [line.split() for line in f if line.strip()]
-for _, file, folder, voice in chosen:
+for _, file, base, voice in chosen:
+    # "snd/dq/" gives folder snd/dq and names NNN; "clips/percy." gives
+    # folder clips and names percy.NNN.
+    folder, stem = os.path.split(base)
     path = os.path.join(stories_dir, file)
     if not os.path.exists(path):
         print("warning: %s missing, skipped" % path, file=sys.stderr)
         continue
-    os.makedirs(os.path.join(snd, folder), exist_ok=True)
+    os.makedirs(os.path.join(outdir, folder), exist_ok=True)
     os.makedirs(os.path.join(work, folder), exist_ok=True)
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     if lines and lines[-1] == "":
         lines.pop()
     for num, line in enumerate(lines, 1):
-        name = "%03d" % num
+        name = stem + "%03d" % num
+        if line == "":
+            continue  # an empty position has no line to speak
         fields = line.rstrip("\r").split("\t")
         if len(fields) < 2 or not fields[1].strip():
             print("warning: %s:%d has no target text, skipped" % (path, num),
                   file=sys.stderr)
             continue
-        spoken = fields[1].replace("_", " ").replace("[", "").replace("]", "")
-        stamp = os.path.join(snd, folder, "." + name + ".txt")
-        if os.path.exists(os.path.join(snd, folder, name + ".mp3")) and os.path.exists(stamp):
+        spoken = fields[1].replace("||", " ").replace("\\n", " ").replace("_", " ")
+        for mark in "[]|":
+            spoken = spoken.replace(mark, "")
+        stamp = os.path.join(outdir, folder, "." + name + ".txt")
+        mp3 = os.path.join(outdir, folder, name + ".mp3")
+        if os.path.exists(stamp) and decodes(mp3):
             with open(stamp, encoding="utf-8") as t:
-                if t.read() == spoken + "\n":
+                if t.read() == encoding + "\n" + spoken + "\n":
                     present += 1
                     continue
         with open(os.path.join(work, folder, name + ".txt"), "w", encoding="utf-8") as t:
@@ -108,12 +166,13 @@ PY
 
 speak_one() {
     local voice=${1%% *} job=${1#* }
-    local folder=${job%/*} num=${job#*/}
+    local folder=${job%/*} num=${job##*/}
     local wav="$WORK/$job.wav" part="$SND/$folder/.$num.mp3.part"
+    # shellcheck disable=SC2086 # the encoding is a command line
     if espeak-ng -v "$voice" -b 1 -f "$WORK/$job.txt" -w "$wav" &&
-        lame --quiet -V 6 "$wav" "$part" &&
+        $ENCODING --quiet "$wav" "$part" &&
         mv -f "$part" "$SND/$folder/$num.mp3" &&
-        cp "$WORK/$job.txt" "$SND/$folder/.$num.txt"; then
+        { echo "$ENCODING"; cat "$WORK/$job.txt"; } >"$SND/$folder/.$num.txt"; then
         rm -f "$wav"
         echo "$job"
     else
@@ -123,7 +182,7 @@ speak_one() {
     fi
 }
 export -f speak_one
-export WORK="$work" SND="$snd"
+export WORK="$work" SND="$outdir"
 
 todo=$(wc -l <"$work/jobs")
 status=0
@@ -131,7 +190,7 @@ status=0
 xargs -r -d "\n" -n 1 -P "$jobs" bash -c 'speak_one "$1"' _ <"$work/jobs" >"$work/made" || status=$?
 made=$(wc -l <"$work/made")
 
-echo "made $made mp3 files in $snd ($(cat "$work/present") already present)"
+echo "made $made mp3 files in $outdir ($(cat "$work/present") already present)"
 if (( made != todo || status != 0 )); then
     echo "error: $((todo - made)) of $todo files failed" >&2
     exit 1

@@ -1,12 +1,12 @@
 #include "platform/qtplatform.h"
 
-#include <QAudioOutput>
+#include "platform/playbin.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMediaPlayer>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSoundEffect>
@@ -16,38 +16,17 @@ namespace parolino {
 
 namespace {
 
+class QtSound;
+
+// A playback on a playbin of its sound; the playbin goes back to the sound
+// as soon as the playback ends or is stopped.
 class QtChannel : public SoundChannel
 {
 public:
-    QtChannel(const QString &file, bool readable, qint64 startMs, QObject *parent)
-        : SoundChannel(parent), m_start(startMs)
-    {
-        if (!readable) {
-            // Nothing to hear: the playback ends at once.
-            QTimer::singleShot(0, this, [this] { complete(); });
-            return;
-        }
-        m_output = new QAudioOutput(this);
-        m_player = new QMediaPlayer(this);
-        m_player->setAudioOutput(m_output);
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::LoadedMedia && !m_started) {
-                m_started = true;
-                if (m_start > 0)
-                    m_player->setPosition(m_start);
-                m_player->play();
-            } else if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) {
-                complete();
-            }
-        });
-        connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { complete(); });
-        m_player->setSource(QUrl::fromLocalFile(file));
-    }
+    QtChannel(QtSound *sound, std::unique_ptr<Playbin> playbin, qint64 startMs);
+    ~QtChannel() override { release(); }
 
-    qint64 position() const override
-    {
-        return m_player && !m_done ? m_player->position() : 0;
-    }
+    qint64 position() const override { return m_playbin ? m_playbin->position() : m_position; }
     bool isPlaying() const override { return !m_done; }
 
     void stop() override
@@ -57,6 +36,9 @@ public:
         m_done = true;
         release();
     }
+
+    // The sound is going away: the playbin goes straight to the pool.
+    void detach(PlaybinPool &pool);
 
 private:
     void complete()
@@ -68,41 +50,125 @@ private:
         emit soundComplete();
     }
 
-    void release()
-    {
-        if (m_player) {
-            m_player->disconnect(this);
-            m_player->stop();
-        }
-    }
+    void release();
+    // The playbin, with the position where it stopped kept.
+    std::unique_ptr<Playbin> takePlaybin();
 
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
-    qint64 m_start;
-    bool m_started = false;
+    QtSound *m_sound;
+    std::unique_ptr<Playbin> m_playbin;
+    qint64 m_position;
     bool m_done = false;
 };
 
 class QtSound : public Sound
 {
 public:
-    QtSound(const QString &path, QObject *parent) : Sound(parent), m_path(path)
+    QtSound(const QString &path, std::shared_ptr<PlaybinPool> pool, QObject *parent)
+        : Sound(parent), m_path(path), m_pool(std::move(pool))
     {
         const QFileInfo info(QtAudioBackend::resolve(path));
         m_file = info.absoluteFilePath();
         m_readable = info.isFile() && info.isReadable();
-        if (!m_readable)
+        if (!m_readable) {
             QTimer::singleShot(0, this, [this] { emit ioError(); });
+            return;
+        }
+        // The first play finds its pipeline made.
+        m_ready = m_pool->take();
+        m_ready->load(m_file);
+    }
+
+    ~QtSound() override
+    {
+        const auto channels = findChildren<QtChannel *>(Qt::FindDirectChildrenOnly);
+        for (QtChannel *channel : channels)
+            channel->detach(*m_pool);
+        m_pool->give(std::move(m_ready));
     }
 
     QString path() const override { return m_path; }
-    SoundChannel *play(qint64 startMs) override { return new QtChannel(m_file, m_readable, startMs, this); }
+
+    SoundChannel *play(qint64 startMs) override
+    {
+        if (!m_readable)
+            return new QtChannel(this, nullptr, startMs);
+        std::unique_ptr<Playbin> playbin = std::move(m_ready);
+        if (!playbin) {
+            // Already playing: an overlapping playback gets a playbin of its own.
+            playbin = m_pool->take();
+            playbin->load(m_file);
+        }
+        return new QtChannel(this, std::move(playbin), startMs);
+    }
+
+    // A channel is done with its playbin: the sound keeps one for its next play.
+    void giveBack(std::unique_ptr<Playbin> playbin)
+    {
+        if (!m_readable || m_ready) {
+            m_pool->give(std::move(playbin));
+            return;
+        }
+        playbin->rewind();
+        m_ready = std::move(playbin);
+    }
+
+    void fail()
+    {
+        if (!m_readable)
+            return;
+        m_readable = false;
+        m_pool->give(std::move(m_ready));
+        emit ioError();
+    }
 
 private:
     QString m_path;
     QString m_file;
+    std::shared_ptr<PlaybinPool> m_pool;
+    std::unique_ptr<Playbin> m_ready;
     bool m_readable = false;
 };
+
+QtChannel::QtChannel(QtSound *sound, std::unique_ptr<Playbin> playbin, qint64 startMs)
+    : SoundChannel(sound), m_sound(sound), m_playbin(std::move(playbin)), m_position(startMs)
+{
+    if (!m_playbin) {
+        // Nothing to hear: the playback ends at once.
+        QTimer::singleShot(0, this, [this] { complete(); });
+        return;
+    }
+    connect(m_playbin.get(), &Playbin::finished, this, &QtChannel::complete);
+    connect(m_playbin.get(), &Playbin::failed, this, [this] {
+        QPointer<QtChannel> self(this);
+        complete();
+        // A listener may have deleted the sound, and this channel with it.
+        if (self && m_sound)
+            m_sound->fail();
+    });
+    m_playbin->play(startMs);
+}
+
+std::unique_ptr<Playbin> QtChannel::takePlaybin()
+{
+    if (m_playbin) {
+        m_position = m_playbin->position();
+        m_playbin->disconnect(this);
+    }
+    return std::move(m_playbin);
+}
+
+void QtChannel::release()
+{
+    std::unique_ptr<Playbin> playbin = takePlaybin();
+    if (playbin && m_sound)
+        m_sound->giveBack(std::move(playbin));
+}
+
+void QtChannel::detach(PlaybinPool &pool)
+{
+    m_sound = nullptr;
+    pool.give(takePlaybin());
+}
 
 class QtEffect : public Effect
 {
@@ -159,9 +225,13 @@ QString QtAudioBackend::resolve(const QString &path)
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + path);
 }
 
+QtAudioBackend::QtAudioBackend() : m_pool(std::make_shared<PlaybinPool>()) {}
+
+QtAudioBackend::~QtAudioBackend() = default;
+
 Sound *QtAudioBackend::createSound(const QString &path, QObject *parent)
 {
-    return new QtSound(path, parent);
+    return new QtSound(path, m_pool, parent);
 }
 
 Effect *QtAudioBackend::createEffect(const QString &name, const QString &resource, QObject *parent)

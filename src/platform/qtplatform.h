@@ -10,15 +10,23 @@
 
 namespace parolino {
 
-// Line audio through Qt Multimedia, built-in effects through pooled
-// QSoundEffects. Relative paths resolve against the executable's folder.
+class PlaybinPool;
+
+// Line audio through GStreamer playbins, reused from sound to sound; built-in
+// effects through pooled QSoundEffects. Relative paths resolve against the
+// executable's folder.
 class QtAudioBackend : public AudioBackend
 {
 public:
+    QtAudioBackend();
+    ~QtAudioBackend() override;
     Sound *createSound(const QString &path, QObject *parent) override;
     Effect *createEffect(const QString &name, const QString &resource, QObject *parent) override;
 
     static QString resolve(const QString &path);
+
+private:
+    std::shared_ptr<PlaybinPool> m_pool;
 };
 
 class QtRandomSource : public RandomSource
