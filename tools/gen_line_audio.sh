@@ -1,49 +1,68 @@
 #!/usr/bin/env bash
-# Speak the French text of every story line into OUTDIR/snd/<folder>/NNN.mp3.
+# Speak the target text of every story line into OUTDIR/snd/<folder>/NNN.mp3.
 set -euo pipefail
 
 usage() {
     cat <<EOF
-usage: $(basename "$0") OUTDIR
+usage: $(basename "$0") OUTDIR [--story NAME]
 
-Speaks the French (target) text of every line of the French stories with
-espeak-ng's French voice and writes OUTDIR/snd/<folder>/NNN.mp3 (NNN = line
-number, 1-based, three digits; folders snipe, a_norman, at_sea, minute,
+Speaks the target text of every line of the French stories with espeak-ng's
+French voice and writes OUTDIR/snd/<folder>/NNN.mp3 (NNN = line number,
+1-based, three digits; folders snipe, a_norman, at_sea, minute,
 walter_schnaffs). Joiners "_" are spoken as spaces, "[" and "]" are dropped.
+
+--story rashomon speaks Rashomon instead, with the Japanese voice, into
+OUTDIR/snd/rashomon/. When the voice cannot read kanji (it spells each one
+out in English), the lines are left silent and nothing is written.
 A file already made from the same text is kept (each mp3 has a hidden .NNN.txt
 beside it with the text it speaks), so a rerun only speaks new or changed
 lines. Runs one job per core.
 
-Environment: STORIES_DIR (default: content/stories/fr of this repository),
+Environment: STORIES_DIR (default: content/stories/<language> of this repository),
 JOBS (default: nproc).
 EOF
 }
 
-if [[ $# -ne 1 || $1 == -h || $1 == --help ]]; then
+if [[ $# -eq 1 && ( $1 == -h || $1 == --help ) ]]; then
     usage
-    [[ $# -eq 1 && ( $1 == -h || $1 == --help ) ]] && exit 0
+    exit 0
+fi
+if [[ !( $# -eq 1 || ( $# -eq 3 && $2 == --story ) ) ]]; then
+    usage
     exit 2
 fi
+
+# Per story set: voice, language folder, and story:folder pairs.
+case ${3-} in
+    "") voice=fr lang=fr stories="the_snipe:snipe a_norman:a_norman at_sea:at_sea minuet:minute walter_schnaffs:walter_schnaffs" ;;
+    rashomon) voice=ja lang=ja stories="rashomon:rashomon" ;;
+    *) echo "error: unknown story $3" >&2; usage; exit 2 ;;
+esac
 
 for tool in espeak-ng lame python3; do
     command -v "$tool" >/dev/null || { echo "error: $tool not found" >&2; exit 1; }
 done
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-stories_dir=${STORIES_DIR:-$root/content/stories/fr}
+stories_dir=${STORIES_DIR:-$root/content/stories/$lang}
 jobs=${JOBS:-$(nproc)}
 snd="$1/snd"
 mkdir -p "$snd"
+
+# espeak-ng falls back to English for every kanji it has no reading for.
+if [[ $voice == ja ]] && espeak-ng -v ja -q -x "門" | grep -q "(en)"; then
+    echo "note: espeak-ng's Japanese voice cannot read kanji; these lines stay silent"
+    exit 0
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Write one text file per missing mp3 and list the jobs as "folder/NNN".
-python3 - "$stories_dir" "$snd" "$work" >"$work/jobs" <<'PY'
+python3 - "$stories_dir" "$snd" "$work" $stories >"$work/jobs" <<'PY'
 import os, sys
-stories_dir, snd, work = sys.argv[1:]
-folders = [("the_snipe", "snipe"), ("a_norman", "a_norman"), ("at_sea", "at_sea"),
-           ("minuet", "minute"), ("walter_schnaffs", "walter_schnaffs")]
+stories_dir, snd, work = sys.argv[1:4]
+folders = [pair.split(":") for pair in sys.argv[4:]]
 present = 0
 for story, folder in folders:
     path = os.path.join(stories_dir, story + ".tsv")
@@ -60,7 +79,7 @@ for story, folder in folders:
         name = "%03d" % num
         fields = line.rstrip("\r").split("\t")
         if len(fields) < 2 or not fields[1].strip():
-            print("warning: %s:%d has no French text, skipped" % (path, num),
+            print("warning: %s:%d has no target text, skipped" % (path, num),
                   file=sys.stderr)
             continue
         spoken = fields[1].replace("_", " ").replace("[", "").replace("]", "")
@@ -81,7 +100,7 @@ speak_one() {
     local job=$1
     local folder=${job%/*} num=${job#*/}
     local wav="$WORK/$job.wav" part="$SND/$folder/.$num.mp3.part"
-    if espeak-ng -v fr -b 1 -f "$WORK/$job.txt" -w "$wav" &&
+    if espeak-ng -v "$VOICE" -b 1 -f "$WORK/$job.txt" -w "$wav" &&
         lame --quiet -V 6 "$wav" "$part" &&
         mv -f "$part" "$SND/$folder/$num.mp3" &&
         cp "$WORK/$job.txt" "$SND/$folder/.$num.txt"; then
@@ -94,7 +113,7 @@ speak_one() {
     fi
 }
 export -f speak_one
-export WORK="$work" SND="$snd"
+export WORK="$work" SND="$snd" VOICE="$voice"
 
 todo=$(wc -l <"$work/jobs")
 status=0

@@ -67,7 +67,6 @@ void StoryFormatTest::gettersBuildANewScriptOnEveryCall()
 void StoryFormatTest::missingStoryGivesAnEmptyScript()
 {
     QVERIFY(loadScript(QStringLiteral(":/content/stories/none.tsv"))->isEmpty());
-    QVERIFY(JapaneseMovies::getRashomon()->isEmpty());
 }
 
 QTEST_GUILESS_MAIN(StoryFormatTest)
