@@ -87,6 +87,43 @@ QString lookupKey(const QString &chunk)
     return PLUtils::stripToWordNonLatin(QString(chunk).replace(QLatin1Char('_'), QLatin1Char(' '))).toLower();
 }
 
+
+// Sums a per-line count over the script.
+template <typename Count>
+int total(Count count)
+{
+    int sum = 0;
+    for (int n = 1; n <= script().size(); ++n)
+        sum += count(n);
+    return sum;
+}
+
+int nativeChunkCount(int n) { return int(filledChunks(native(n)).size()); }
+int targetChunkCount(int n) { return int(filledChunks(target(n)).size()); }
+
+int bracketGroups(const QString &text, int words = 0)
+{
+    static const QRegularExpression group(QStringLiteral("\\[([^\\]]*)\\]"));
+    int found = 0;
+    for (auto m = group.globalMatch(text); m.hasNext();) {
+        const QString inside = m.next().captured(1);
+        const int size = int(QString(inside).replace(QLatin1Char('_'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+        found += words == 0 || size == words;
+    }
+    return found;
+}
+
+int compoundHyphens(const QString &text)
+{
+    static const QRegularExpression hyphen(QStringLiteral("(?<=[A-Za-z])-(?=[A-Za-z])"));
+    return int(text.count(hyphen));
+}
+
+int characters(const QString &text, bool (*kind)(QChar))
+{
+    return int(std::count_if(text.cbegin(), text.cend(), kind));
+}
+
 } // namespace
 
 class RashomonTest : public QObject
@@ -111,6 +148,8 @@ private slots:
     void nativeBracketGroups();
     void lookupKeys();
     void noChunkFindsAGloss();
+    void measures_data();
+    void measures();
 };
 
 void RashomonTest::recordsAndFlags()
@@ -426,6 +465,105 @@ void RashomonTest::noChunkFindsAGloss()
             QVERIFY(!gloss->contains(lookupKey(chunk)));
             QVERIFY(!gloss->contains(PLUtils::stripToWord(chunk).toLower()));
         }
+}
+
+void RashomonTest::measures_data()
+{
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("tolerancePercent");
+    const char *names[] = {
+        "ideographic commas", "texts with an ideographic comma", "ASCII spaces in the targets",
+        "shortest target", "longest target", "shortest chunk", "longest chunk",
+        "native bracket groups", "native texts with a bracket group", "native texts opening with a group",
+        "one-word groups", "two-word groups", "three-word groups", "four-word groups",
+        "apostrophes", "native texts with an apostrophe", "compound hyphens", "native texts with a compound hyphen",
+        "native texts with a double hyphen", "native texts opening in lower case", "native texts ending with a comma",
+        "native texts ending with a space", "native texts with two spaces in a row",
+        "most native chunks in a line", "hiragana", "kanji", "target characters", "native characters",
+        "word joiners", "native chunks", "lines with as many native as target chunks", "distinct lookup keys",
+        "straight double quotes",
+    };
+    const int expected[][2] = {
+        {385, 0}, {197, 0}, {1103, 0}, {8, 0}, {111, 0}, {1, 0}, {16, 0},
+        {64, 0}, {57, 0}, {25, 0}, {47, 0}, {8, 0}, {7, 0}, {2, 0},
+        {32, 0}, {28, 0}, {11, 0}, {10, 0}, {6, 0}, {77, 0}, {76, 0}, {74, 0}, {5, 0},
+        {22, 5}, {3495, 5}, {1591, 10}, {6788, 5}, {15316, 10}, {1390, 5}, {1383, 5}, {160, 10}, {1036, 5},
+        {29, 15},
+    };
+    static_assert(std::size(names) == std::size(expected));
+    for (int i = 0; i < int(std::size(names)); ++i)
+        QTest::newRow(names[i]) << i << expected[i][0] << expected[i][1];
+}
+
+void RashomonTest::measures()
+{
+    QFETCH(int, measure);
+    QFETCH(int, expected);
+    QFETCH(int, tolerancePercent);
+    auto chunkLengths = [](bool longest) {
+        int best = longest ? 0 : 1000;
+        for (const MovieLine &line : script())
+            for (const QString &chunk : filledChunks(line.targetText))
+                best = longest ? std::max(best, int(chunk.size())) : std::min(best, int(chunk.size()));
+        return best;
+    };
+    auto targetLength = [](bool longest) {
+        int best = longest ? 0 : 1000;
+        for (const MovieLine &line : script())
+            best = longest ? std::max(best, int(line.targetText.size())) : std::min(best, int(line.targetText.size()));
+        return best;
+    };
+    const std::function<int()> measures[] = {
+        [] { return total([](int n) { return countIn(target(n), QStringLiteral("、")); }); },
+        [] { return total([](int n) { return int(target(n).contains(u'、')); }); },
+        [] { return total([](int n) { return countIn(target(n), QStringLiteral(" ")); }); },
+        [&] { return targetLength(false); },
+        [&] { return targetLength(true); },
+        [&] { return chunkLengths(false); },
+        [&] { return chunkLengths(true); },
+        [] { return total([](int n) { return bracketGroups(native(n)); }); },
+        [] { return total([](int n) { return int(bracketGroups(native(n)) > 0); }); },
+        [] { return total([](int n) { return int(native(n).startsWith(QLatin1Char('['))); }); },
+        [] { return total([](int n) { return bracketGroups(native(n), 1); }); },
+        [] { return total([](int n) { return bracketGroups(native(n), 2); }); },
+        [] { return total([](int n) { return bracketGroups(native(n), 3); }); },
+        [] { return total([](int n) { return bracketGroups(native(n), 4); }); },
+        [] { return total([](int n) { return countIn(native(n), QStringLiteral("'")); }); },
+        [] { return total([](int n) { return int(native(n).contains(QLatin1Char('\''))); }); },
+        [] { return total([](int n) { return compoundHyphens(native(n)); }); },
+        [] { return total([](int n) { return int(compoundHyphens(native(n)) > 0); }); },
+        [] { return total([](int n) { return int(native(n).contains(QStringLiteral("--"))); }); },
+        [] { return total([](int n) { return int(native(n).front().isLower()); }); },
+        [] { return total([](int n) { return int(native(n).trimmed().endsWith(QLatin1Char(','))); }); },
+        [] { return total([](int n) { return int(native(n).endsWith(QLatin1Char(' '))); }); },
+        [] { return total([](int n) { return int(native(n).contains(QStringLiteral("  "))); }); },
+        [] {
+            int most = 0;
+            for (int n = 1; n <= script().size(); ++n)
+                most = std::max(most, nativeChunkCount(n));
+            return most;
+        },
+        [] { return total([](int n) { return characters(target(n), isHiragana); }); },
+        [] { return total([](int n) { return characters(target(n), isKanji); }); },
+        [] { return total([](int n) { return int(target(n).size()); }); },
+        [] { return total([](int n) { return int(native(n).size()); }); },
+        [] { return total([](int n) { return countIn(native(n), QStringLiteral("_")); }); },
+        [] { return total(nativeChunkCount); },
+        [] { return total([](int n) { return int(nativeChunkCount(n) == targetChunkCount(n)); }); },
+        [] {
+            QSet<QString> keys;
+            for (const MovieLine &line : script())
+                for (const QString &chunk : filledChunks(line.targetText))
+                    keys.insert(lookupKey(chunk));
+            return int(keys.size());
+        },
+        [] { return total([](int n) { return countIn(native(n), QStringLiteral("\"")); }); },
+    };
+    const int value = measures[measure]();
+    const int slack = expected * tolerancePercent / 100;
+    QVERIFY2(value >= expected - slack && value <= expected + slack,
+             qPrintable(QStringLiteral("%1, expected %2 (within %3%)").arg(value).arg(expected).arg(tolerancePercent)));
 }
 
 QTEST_GUILESS_MAIN(RashomonTest)
