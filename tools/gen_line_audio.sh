@@ -21,6 +21,10 @@ French stories. Stories:
   don_quixote      snd/dq/                  es
   percy_jackson    clips/percy.             es
   empty_drum       snd/empty_drum/          ru
+  rashomon         snd/rashomon/            ja
+
+A story whose voice cannot read its script is left silent and named: Debian's
+espeak-ng Japanese voice spells every kanji out in English.
 
 Joiners "_" are spoken as spaces, "[", "]" and "|" are dropped, line breaks
 ("||", "\n") are spoken as spaces; empty positions have no file.
@@ -45,7 +49,8 @@ walter_schnaffs fr/walter_schnaffs.tsv snd/walter_schnaffs/ fr
 amelie fr/amelie.tsv snd/amelie2/amelie- fr
 don_quixote es/don_quixote.tsv snd/dq/ es
 percy_jackson es/percy_jackson.tsv clips/percy. es
-empty_drum ru/empty_drum.tsv snd/empty_drum/ ru"
+empty_drum ru/empty_drum.tsv snd/empty_drum/ ru
+rashomon ja/rashomon.tsv snd/rashomon/ ja"
 default_stories="the_snipe a_norman at_sea minuet walter_schnaffs"
 
 outdir= stories=
@@ -63,6 +68,12 @@ while (( $# )); do
 done
 [[ -n $outdir ]] || { usage >&2; exit 2; }
 stories=${stories:-$default_stories}
+
+# espeak-ng falls back to English for every kanji it has no reading for.
+if [[ " $stories " == *" rashomon "* ]] && espeak-ng -v ja -q -x "門" 2>/dev/null | grep -q "(en)"; then
+    echo "note: espeak-ng's Japanese voice cannot read kanji; Rashomon's lines stay silent"
+    stories=$(sed 's/\brashomon\b//' <<<"$stories")
+fi
 
 for tool in espeak-ng lame python3; do
     command -v "$tool" >/dev/null || { echo "error: $tool not found" >&2; exit 1; }

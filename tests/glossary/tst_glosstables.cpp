@@ -59,6 +59,11 @@ void GlossTablesTest::japanesePlaceholder()
     const QString key = map->begin().key();
     QCOMPARE(key.size(), 5);
     QCOMPARE(PLUtils::stripToWord(key), key);
+    QCOMPARE(key, key.toLower());
+    QVERIFY(!map->begin().value().isEmpty());
+    const GlossMapPtr pictures = table.getIMGKey();
+    QCOMPARE(pictures->size(), 1);
+    QVERIFY(pictures->begin().value().endsWith(QLatin1String(".jpg")));
 }
 
 void GlossTablesTest::frenchKeysAndValuesHaveTheirForm()

@@ -90,6 +90,7 @@ private slots:
     void writesExactlyItsFields_data();
     void writesExactlyItsFields();
     void everyRunBuildsANewScriptAndGlossMap();
+    void rashomonLoadsItsScriptAndTable();
 };
 
 void StorySettersTest::filmSettersLoadTheirScriptAndTable_data()
@@ -232,6 +233,23 @@ void StorySettersTest::everyRunBuildsANewScriptAndGlossMap()
     QCOMPARE(*app.movieData, *script);
     QVERIFY(PLUtils::txtGloss != gloss);
     QCOMPARE(*PLUtils::txtGloss, *gloss);
+    PLUtils::txtGloss.reset();
+}
+
+void StorySettersTest::rashomonLoadsItsScriptAndTable()
+{
+    TestPlatform platform;
+    Parolino app(platform.platform());
+    ParolinoHomeComponent home;
+    home.context = &app;
+    home.setRashomon();
+    QCOMPARE(app.movieData->size(), 249);
+    QCOMPARE(PLUtils::txtGloss->size(), 1);
+    QVERIFY(!app.usesLatinAlphabet);
+    QCOMPARE(app.audioURLBase + app.lineNumToStringAndAddZeroesIfNeeded(0) + ".mp3",
+             QStringLiteral("./snd/rashomon/001.mp3"));
+    QCOMPARE(app.audioURLBase + app.lineNumToStringAndAddZeroesIfNeeded(248) + ".mp3",
+             QStringLiteral("./snd/rashomon/249.mp3"));
     PLUtils::txtGloss.reset();
 }
 

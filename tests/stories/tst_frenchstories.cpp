@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "support/wordchunks.h"
 #include "stories/movies.h"
 #include "app/parolino.h"
 
@@ -29,12 +30,9 @@ const QList<Story> &stories()
     return list;
 }
 
-// The word chunks that the Scramble screens make of a target text.
-QStringList chunks(QString text)
+QStringList chunks(const QString &text)
 {
-    text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text.split(QLatin1Char(' '));
+    return test::wordChunks(text);
 }
 
 const QString kOpen = QStringLiteral("<font color='#333399'>");

@@ -95,7 +95,6 @@ void StoryFormatTest::gettersBuildANewScriptOnEveryCall()
 void StoryFormatTest::missingStoryGivesAnEmptyScript()
 {
     QVERIFY(loadScript(QStringLiteral(":/content/stories/none.tsv"))->isEmpty());
-    QVERIFY(JapaneseMovies::getRashomon()->isEmpty());
 }
 
 void StoryFormatTest::decodesLineFeeds_data()
