@@ -112,21 +112,10 @@ bool GuessTheNextLineComponent::nextLineHintAvailable() const
 
 int GuessTheNextLineComponent::drawDistractor(int n, int exclude) const
 {
-    const int count = lineCount();
     auto allowed = [&](int line) { return line != n && line != n + 1 && line != exclude; };
-    int free = 0;
-    for (int line = 0; line < count; ++line)
-        free += allowed(line);
-    if (free == 0)
-        return SelectionArea::NO_LINE;
-    for (int tries = 0; tries < MAX_REDRAWS; ++tries) {
-        const int line = int(std::floor(PLUtils::nextRandom() * count));
-        if (allowed(line))
-            return line;
-    }
-    for (int line = 0;; ++line)
-        if (allowed(line))
-            return line;
+    int drawsLeft = MAX_REDRAWS;
+    const int line = PLUtils::drawLine(lineCount(), allowed, drawsLeft);
+    return line < 0 ? SelectionArea::NO_LINE : line;
 }
 
 void GuessTheNextLineComponent::gotoLine(int n)

@@ -158,16 +158,10 @@ void AbstractQuickmatchComponent::generateNewForeignLineNums()
     const int size = std::min(NUM_ITEMS, count);
     foreignLineNums.clear();
     foreignLineNums.append(currentLineNum);
-    int draws = 0;
-    while (foreignLineNums.size() < size && draws < kDrawsPerSlot * NUM_ITEMS) {
-        ++draws;
-        const int r = std::clamp(int(std::floor(PLUtils::nextRandom() * count)), 0, count - 1);
-        if (!foreignLineNums.contains(r))
-            foreignLineNums.append(r);
-    }
-    for (int i = 0; foreignLineNums.size() < size; ++i)
-        if (!foreignLineNums.contains(i))
-            foreignLineNums.append(i);
+    int drawsLeft = kDrawsPerSlot * NUM_ITEMS;
+    const auto unused = [this](int line) { return !foreignLineNums.contains(line); };
+    while (foreignLineNums.size() < size)
+        foreignLineNums.append(PLUtils::drawLine(count, unused, drawsLeft));
     QList<int> copy = foreignLineNums;
     currentSet = PLUtils::shuffleArray(copy);
 }
