@@ -304,6 +304,32 @@ void AbstractQuickmatchComponent::markRight(int n)
     playLineAudio();
 }
 
+void AbstractQuickmatchComponent::judgePick(int n, const ScoreBoxOf &scoreBox)
+{
+    LineSelector *f = field(n);
+    if (!f || !f->hasLine() || f->wasSelected)
+        return;
+    if (f->isCorrect)
+        rightPick(n, scoreBox);
+    else
+        wrongPick(n, scoreBox);
+}
+
+void AbstractQuickmatchComponent::rightPick(int n, const ScoreBoxOf &scoreBox)
+{
+    markRight(n);
+    if (QuickmatchScoreBox *box = scoreBox())
+        box->setScore(box->score() + CORRECT_BONUS);
+}
+
+void AbstractQuickmatchComponent::wrongPick(int n, const ScoreBoxOf &scoreBox)
+{
+    if (!markWrong(n))
+        return;
+    if (QuickmatchScoreBox *box = scoreBox())
+        box->setScore(box->score() - INCORRECT_PENALTY);
+}
+
 void AbstractQuickmatchComponent::playLineAudio()
 {
     if (!context->hasAudio || !audioPlayer)
