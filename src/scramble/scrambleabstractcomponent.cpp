@@ -150,6 +150,30 @@ QStringList ScrambleAbstractComponent::shuffledSpacedCopy(const QStringList &chu
     return PLUtils::shuffleArray(copy);
 }
 
+QStringList ScrambleAbstractComponent::startRound(const QStringList &chunks)
+{
+    wordsCorrectThisRound = 0;
+    numWordsThisRound = int(chunks.size());
+    return shuffledSpacedCopy(chunks);
+}
+
+int ScrambleAbstractComponent::buttonFontSizeFor(int screenWidth) const
+{
+    if (screenWidth > 1500)
+        return buttonFontSizes[0];
+    if (screenWidth > 1000)
+        return buttonFontSizes[1];
+    if (screenWidth > 500)
+        return buttonFontSizes[2];
+    return buttonFontSizes[3];
+}
+
+void ScrambleAbstractComponent::adjustButtonFontSize(ScrambleButton *button) const
+{
+    if (button && context)
+        button->setFontSize(buttonFontSizeFor(context->screenSize().width()));
+}
+
 ScrambleButton *ScrambleAbstractComponent::makeButton(const QString &chunk, QQuickItem *group, int player)
 {
     if (!group)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 class QQmlComponent;
@@ -102,6 +103,10 @@ public:
     virtual QList<ScrambleButton *> getCurrentWordButtonsSingle(int player) const;
     virtual void removeAllButtons();
     void nextButtonClicked();
+    // A word button's font size for the screen width (widths over 1500,
+    // 1000 and 500 pixels, and below) from the variant's table.
+    int buttonFontSizeFor(int screenWidth) const;
+    void adjustButtonFontSize(ScrambleButton *button) const;
     virtual void onPauseClicked() {}
     virtual void onPauseMenuClose(ParolinoEvent &event);
 
@@ -139,6 +144,12 @@ protected:
     void openPauseMenu(const QString &qmlFile);
     // The line's chunks with "_" shown as spaces, shuffled once.
     static QStringList shuffledSpacedCopy(const QStringList &chunks);
+    // A round of these chunks begins: none placed yet; returns them in the
+    // order their buttons are laid (shuffledSpacedCopy).
+    QStringList startRound(const QStringList &chunks);
+    // Word-button font sizes for screens wider than 1500, 1000 and 500
+    // pixels, and for narrower ones.
+    std::array<int, 4> buttonFontSizes{};
     void stopAudio();
 
 private:

@@ -44,8 +44,6 @@ public:
     void onPauseClicked() override;
     void onPauseMenuClose(ParolinoEvent &event) override;
 
-    void adjustButtonFontSize(ScrambleButton *button) const;
-    static int buttonFontSizeFor(int screenWidth);
 
 signals:
     void numCorrectChanged();

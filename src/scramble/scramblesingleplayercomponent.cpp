@@ -33,7 +33,10 @@ void startStreakGlow(QQuickItem *label)
 
 } // namespace
 
-ScrambleSinglePlayerComponent::ScrambleSinglePlayerComponent(QQuickItem *parent) : ScrambleAbstractComponent(parent) {}
+ScrambleSinglePlayerComponent::ScrambleSinglePlayerComponent(QQuickItem *parent) : ScrambleAbstractComponent(parent)
+{
+    buttonFontSizes = {35, 32, 20, 14};
+}
 
 void ScrambleSinglePlayerComponent::onCreationComplete()
 {
@@ -45,29 +48,10 @@ void ScrambleSinglePlayerComponent::onCreationComplete()
     metaKey = MasterImageGloss().getMetaKey();
 }
 
-int ScrambleSinglePlayerComponent::buttonFontSizeFor(int screenWidth)
-{
-    if (screenWidth > 1500)
-        return 35;
-    if (screenWidth > 1000)
-        return 32;
-    if (screenWidth > 500)
-        return 20;
-    return 14;
-}
-
-void ScrambleSinglePlayerComponent::adjustButtonFontSize(ScrambleButton *button) const
-{
-    if (button && context)
-        button->setFontSize(buttonFontSizeFor(context->screenSize().width()));
-}
-
 void ScrambleSinglePlayerComponent::createButtons(const QStringList &chunks)
 {
-    wordsCorrectThisRound = 0;
-    numWordsThisRound = int(chunks.size());
     const bool latin = context->usesLatinAlphabet;
-    for (const QString &chunk : shuffledSpacedCopy(chunks)) {
+    for (const QString &chunk : startRound(chunks)) {
         ScrambleButton *button = makeButton(chunk, buttonGroup1, PLAYER1);
         if (!button)
             continue;

@@ -34,8 +34,6 @@ public:
 
     void removeGloss();
     void gloss(ScrambleButton *button);
-    void adjustButtonFontSize(ScrambleButton *button) const;
-    static int buttonFontSizeFor(int screenWidth);
     void roundComplete() {}
 
 signals:
