@@ -6,6 +6,7 @@
 #include "widgets/linetext.h"
 #include "widgets/abstractpausemenu.h"
 #include "widgets/lineaudio.h"
+#include "widgets/streaklabel.h"
 #include "widgets/tween.h"
 
 #include <cmath>
@@ -16,6 +17,8 @@ namespace {
 const QString kPauseMenuFile = QStringLiteral("guess/GuessPauseOverlay.qml");
 constexpr double kPopInSeconds = 0.5;
 constexpr double kShadowSeconds = 0.3;
+// Hidden up to 5 in a row; pops in at every 5 from 10 on.
+const StreakLabel kStreak(GuessTheNextLineComponent::IN_A_ROW, 5, 5, 0.1);
 const DropShadowFilter kInARowShadow{0x9999AA, 1.0, 4.0, 4.0, 0.5};
 } // namespace
 
@@ -216,13 +219,9 @@ void GuessTheNextLineComponent::onCorrectSelected()
     stopAudio();
     ++numCorrect;
     ++currentInARow;
-    if (inARowLabel)
-        inARowLabel->setText(LineText::centred(QString::number(currentInARow) + IN_A_ROW));
     topInARow = std::max(topInARow, currentInARow);
-    if (currentInARow > 5)
-        updateInARow();
-    else
-        hideInARow();
+    if (kStreak.show(inARowLabel, currentInARow))
+        startInARowPopIn();
 
     setState(SUMMARY_NO_IMAGE);
     const MovieLine &given = context->movieData->at(lineNum);
@@ -236,16 +235,17 @@ void GuessTheNextLineComponent::onCorrectSelected()
 
 void GuessTheNextLineComponent::hideInARow()
 {
-    if (inARowLabel)
-        inARowLabel->setVisible(false);
+    kStreak.hide(inARowLabel);
 }
 
 void GuessTheNextLineComponent::updateInARow()
 {
-    if (currentInARow % 5 != 0 || !inARowLabel)
-        return;
-    inARowLabel->setVisible(true);
-    inARowLabel->setScale(0.1);
+    if (kStreak.popIn(inARowLabel, currentInARow))
+        startInARowPopIn();
+}
+
+void GuessTheNextLineComponent::startInARowPopIn()
+{
     emit inARowPopIn(kPopInSeconds);
     startDropShadowTween(inARowLabel, kInARowShadow, kShadowSeconds);
 }

@@ -134,6 +134,7 @@ private:
     void setArea(TopLineDisplay *area, const QString &html);
     void setHintText(const QString &html, uint color);
     void hideInARow();
+    void startInARowPopIn();
     void playLine(int index);
     void stopAudio();
 

@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "widgets/abstractpausemenu.h"
 #include "widgets/linetext.h"
+#include "widgets/streaklabel.h"
 
 #include <QColor>
 
@@ -25,6 +26,9 @@ void startGlowTween(QQuickItem *element, QRgb colour, double alpha, double blur,
     element->setProperty("glowRadius", blur);
     element->setProperty("glowed", true);
 }
+
+// Hidden until 2 in a row; grows in at every 20.
+const StreakLabel kStreak(QStringLiteral(" in a row!"), 1, 20, 0.01);
 
 void startStreakGlow(QQuickItem *label)
 {
@@ -131,16 +135,9 @@ void ScrambleSinglePlayerComponent::gloss(ScrambleButton *button)
 void ScrambleSinglePlayerComponent::setCurrentInARow(int n)
 {
     m_currentInARow = n;
-    if (inARowLabel) {
-        inARowLabel->setText(LineText::centred(QString::number(n) + QStringLiteral(" in a row!")));
-        if (n > 1 && n % 20 == 0) {
-            inARowLabel->setVisible(true);
-            inARowLabel->setScale(0.01);
-            emit inARowLabelGrow();
-            startStreakGlow(inARowLabel);
-        } else if (n <= 1) {
-            inARowLabel->setVisible(false);
-        }
+    if (kStreak.show(inARowLabel, n)) {
+        emit inARowLabelGrow();
+        startStreakGlow(inARowLabel);
     }
     emit currentInARowChanged();
 }
