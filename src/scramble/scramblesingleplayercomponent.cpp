@@ -4,7 +4,6 @@
 #include "glossary/glosstables.h"
 #include "platform/audio.h"
 #include "widgets/abstractpausemenu.h"
-#include "widgets/linetext.h"
 #include "widgets/streaklabel.h"
 
 #include <QColor>
