@@ -102,8 +102,15 @@ void AbstractQuickmatchComponent::setCurrentLineNum(int n)
 
 void AbstractQuickmatchComponent::retire(Timer *&timer)
 {
-    // Never called from the timer's own tick: the object can go at once.
-    delete timer;
+    // The timer may be the one whose tick is running (a set started from a
+    // timer's handler): it falls silent and leaves the component now, and is
+    // freed once that tick is over.
+    if (!timer)
+        return;
+    timer->stop();
+    QObject::disconnect(timer, nullptr, nullptr, nullptr);
+    timer->setParent(nullptr);
+    timer->deleteLater();
     timer = nullptr;
 }
 
