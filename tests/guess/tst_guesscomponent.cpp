@@ -79,6 +79,7 @@ class GuessComponentTest : public QObject
 private slots:
     void opensOnTheFirstLineWithItsAudio();
     void textForms();
+    void candidateBoxesAreTheGamesToFill();
     void candidateDraw_data();
     void candidateDraw();
     void candidatesStayDistinctOverLongPlay();
@@ -124,6 +125,16 @@ void GuessComponentTest::opensOnTheFirstLineWithItsAudio()
     QCOMPARE(h.platform.audio.createdSounds, QStringList{GuessHarness::path(1)});
     QCOMPARE(h.playing(), QList<FakeChannel *>{h.channelOf(1)});
     QCOMPARE(h.channelOf(1)->startPosition(), 0);
+}
+
+void GuessComponentTest::candidateBoxesAreTheGamesToFill()
+{
+    GuessHarness h(guessScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    // QML may read a box's line and text, never write them.
+    QVERIFY(!h.box(0)->setProperty("lineNum", 3));
+    QVERIFY(!h.box(0)->setProperty("text", QStringLiteral("other")));
+    QCOMPARE(h.box(0)->property("lineNum").toInt(), 5);
+    QCOMPARE(h.box(0)->property("text").toString(), QStringLiteral("cible 6"));
 }
 
 void GuessComponentTest::textForms()
