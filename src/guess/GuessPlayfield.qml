@@ -119,7 +119,6 @@ GuessTheNextLineComponent {
             objectName: "nextLineHint"
             x: 855; y: 135
             width: 91; height: 90
-            opacity: game.nextLineHintAvailable ? 1 : 0.45
         }
 
         // The round: three candidate boxes.

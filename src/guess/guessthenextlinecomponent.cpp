@@ -135,6 +135,8 @@ void GuessTheNextLineComponent::gotoLine(int n)
         n = 0;
     lineNum = n;
     emit lineNumChanged();
+    if (nextLineHint)
+        nextLineHint->setAvailable(nextLineHintAvailable());
     setArea(currentLineArea, LineText::cleaned(context->movieData->at(n).targetText));
     setArea(translationHintArea, QString());
 

@@ -484,6 +484,9 @@ void GuessComponentTest::endOfStory()
     SeededDraws seeded(3);
     h.c()->gotoLine(given);
     QCOMPARE(h.c()->nextLineHintAvailable(), given + 2 < 6);
+    // The button is dimmed while it has no line to show.
+    QCOMPARE(h.c()->nextLineHint->available(), given + 2 < 6);
+    QCOMPARE(h.c()->nextLineHint->opacity(), given + 2 < 6 ? 1.0 : 0.45);
     if (useNextLineHint) {
         h.c()->onHintButtonClicked();
         QCOMPARE(h.hint(), hintShown);
