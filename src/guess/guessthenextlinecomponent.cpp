@@ -22,21 +22,17 @@ const StreakLabel kStreak(GuessTheNextLineComponent::IN_A_ROW, 5, 5, 0.1);
 const DropShadowFilter kInARowShadow{0x9999AA, 1.0, 4.0, 4.0, 0.5};
 } // namespace
 
-GuessTheNextLineComponent::GuessTheNextLineComponent(QQuickItem *parent) : QQuickItem(parent) {}
-
-void GuessTheNextLineComponent::componentComplete()
+GuessTheNextLineComponent::GuessTheNextLineComponent(QQuickItem *parent) : GameComponent(parent)
 {
-    QQuickItem::componentComplete();
-    guard([this] { onCreationComplete(); });
+    // No round yet.
+    lineNum = -1;
 }
 
 void GuessTheNextLineComponent::onCreationComplete()
 {
-    context = Parolino::instance();
-    if (!context)
-        throw GameError("no application object");
+    GameComponent::onCreationComplete();
     // Owned here: it falls silent with the screen.
-    audioPlayer = new LineAudio(context, this);
+    audioPlayer = createLineAudio();
     hideInARow();
     selectionAreas = {selectionArea0, selectionArea1, selectionArea2};
     for (int i = 0; i < selectionAreas.size(); ++i) {
@@ -60,11 +56,6 @@ void GuessTheNextLineComponent::onCreationComplete()
     setState(DEFAULT);
     gotoNextLine();
     playCurrentAudioLine();
-}
-
-int GuessTheNextLineComponent::lineCount() const
-{
-    return context && context->movieData ? int(context->movieData->size()) : 0;
 }
 
 void GuessTheNextLineComponent::setArea(TopLineDisplay *area, const QString &html)

@@ -15,7 +15,7 @@
 
 namespace parolino {
 
-ScrambleAbstractComponent::ScrambleAbstractComponent(QQuickItem *parent) : QQuickItem(parent)
+ScrambleAbstractComponent::ScrambleAbstractComponent(QQuickItem *parent) : GameComponent(parent)
 {
     setState(SINGLE);
 }
@@ -25,33 +25,12 @@ ScrambleAbstractComponent::~ScrambleAbstractComponent()
     stopAudio();
 }
 
-void ScrambleAbstractComponent::componentComplete()
-{
-    QQuickItem::componentComplete();
-    guard([this] { onCreationComplete(); });
-}
-
 void ScrambleAbstractComponent::onCreationComplete()
 {
-    context = Parolino::instance();
-    if (!context)
-        throw GameError("no application object");
+    GameComponent::onCreationComplete();
     setLineText(topLine, QString());
     setLineText(bottomLine, QString());
     gotoLine(0);
-}
-
-void ScrambleAbstractComponent::setLineNum(int n)
-{
-    if (lineNum == n)
-        return;
-    lineNum = n;
-    emit lineNumChanged();
-}
-
-int ScrambleAbstractComponent::lineCount() const
-{
-    return context && context->movieData ? int(context->movieData->size()) : 0;
 }
 
 void ScrambleAbstractComponent::setLineText(LineDisplay *line, const QString &html)
@@ -116,7 +95,7 @@ void ScrambleAbstractComponent::gotoLine(int n)
 
     if (context->hasAudio) {
         if (!audio)
-            audio = new LineAudio(context, this);
+            audio = createLineAudio();
         audio->load(n);
     }
 }

@@ -14,7 +14,8 @@ list(APPEND PAROLINO_SOURCES
     widgets/pausescoredisplay.h widgets/pausescoredisplay.cpp
     widgets/abstracthint.h widgets/abstracthint.cpp
     widgets/glossarea.h widgets/glossarea.cpp
-    widgets/streaklabel.h widgets/streaklabel.cpp)
+    widgets/streaklabel.h widgets/streaklabel.cpp
+    widgets/gamecomponent.h widgets/gamecomponent.cpp)
 list(APPEND PAROLINO_QML
     widgets/Drawing.qml
     widgets/LineFrame.qml
