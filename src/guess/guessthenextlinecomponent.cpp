@@ -9,8 +9,6 @@
 #include "widgets/streaklabel.h"
 #include "widgets/tween.h"
 
-#include <cmath>
-
 namespace parolino {
 
 namespace {

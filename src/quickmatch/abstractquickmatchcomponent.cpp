@@ -5,7 +5,6 @@
 #include "platform/timer.h"
 
 #include <QGuiApplication>
-#include <cmath>
 
 namespace parolino {
 
