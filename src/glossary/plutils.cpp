@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <QVariant>
 
 namespace parolino {
@@ -60,6 +61,23 @@ double PLUtils::nextRandom()
 {
     const double r = random ? random->next() : QRandomGenerator::global()->generateDouble();
     return (r >= 0.0 && r < 1.0) ? r : 0.0;
+}
+
+int PLUtils::drawLine(int count, const std::function<bool(int)> &allowed, int &drawsLeft)
+{
+    int lowest = -1;
+    for (int line = count - 1; line >= 0; --line)
+        if (allowed(line))
+            lowest = line;
+    if (lowest < 0)
+        return -1;
+    while (drawsLeft > 0) {
+        --drawsLeft;
+        const int line = std::clamp(int(std::floor(nextRandom() * count)), 0, count - 1);
+        if (allowed(line))
+            return line;
+    }
+    return lowest;
 }
 
 QStringList PLUtils::splitLine(const QString &line)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace parolino {
@@ -55,6 +56,12 @@ public:
     static void setImageGlossFromWord(const QString &word);
 
     static double nextRandom();
+
+    // A line index below `count` that `allowed` accepts: drawn as
+    // floor(nextRandom() * count) until one is accepted, each draw taken
+    // from `drawsLeft`; once that is spent, the lowest accepted line. -1,
+    // with no draw made, when `allowed` accepts no line.
+    static int drawLine(int count, const std::function<bool(int)> &allowed, int &drawsLeft);
 
 private:
     static QString stripExtraChars(const QString &text);

@@ -70,7 +70,7 @@ GuessTheNextLineComponent {
             verticalOffset: 1.41
         }
 
-        ScaleTextArea {
+        StreakText {
             id: streak
             objectName: "inARowLabel"
             // The shadow a tween fades in (see startDropShadowTween).
@@ -85,24 +85,11 @@ GuessTheNextLineComponent {
             x: 10; y: 200
             width: 176; height: 70
             color: 0x7A1E48
-            visible: false
-
-            NumberAnimation {
-                id: popIn
-                target: streak
-                property: "scale"
-                to: 1
-                easing.type: Easing.OutBack
-            }
         }
 
         Connections {
             target: game
-            function onInARowPopIn(seconds) {
-                popIn.stop()
-                popIn.duration = seconds * 1000
-                popIn.start()
-            }
+            function onInARowPopIn(seconds) { streak.popIn(seconds * 1000) }
         }
 
         Item {
@@ -132,7 +119,6 @@ GuessTheNextLineComponent {
             objectName: "nextLineHint"
             x: 855; y: 135
             width: 91; height: 90
-            opacity: game.nextLineHintAvailable ? 1 : 0.45
         }
 
         // The round: three candidate boxes.

@@ -2,18 +2,7 @@
 #include "core/gameerror.h"
 #include "guess/guessthenextlinecomponent.h"
 
-#include <cmath>
-
 namespace parolino {
-
-std::optional<int> GuessPauseMenu::percentCorrect(int numCorrect, int numIncorrect)
-{
-    const int picks = numCorrect + numIncorrect;
-    if (picks <= 0)
-        return std::nullopt;
-    const double fraction = double(numCorrect) / double(picks);
-    return int(std::floor(fraction * 100));
-}
 
 void GuessPauseMenu::onCreationComplete()
 {
@@ -22,7 +11,7 @@ void GuessPauseMenu::onCreationComplete()
     if (!ownerCasted)
         throw GameError("pause menu without its screen");
 
-    const std::optional<int> percent = percentCorrect(ownerCasted->numCorrect, ownerCasted->numIncorrect);
+    const std::optional<int> percent = percentRight(ownerCasted->numCorrect, ownerCasted->numIncorrect);
     if (scoreDisplay) {
         // 0% is never shown.
         const bool shown = percent && *percent > 0;

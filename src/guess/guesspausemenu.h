@@ -4,7 +4,6 @@
 #include "widgets/pausescoredisplay.h"
 
 #include <QPointer>
-#include <optional>
 
 namespace parolino {
 
@@ -30,10 +29,6 @@ public:
     bool lineNumWasChanged = false;
     PauseScoreDisplay *scoreDisplay = nullptr;
     PauseScoreDisplay *numCorrectDisplay = nullptr;
-
-    // The whole percentage of right picks, the fraction taken first; none
-    // before any pick.
-    static std::optional<int> percentCorrect(int numCorrect, int numIncorrect);
 
     void onCreationComplete() override;
     void onLineNumChanged(int index) override;

@@ -6,9 +6,8 @@
 #include "widgets/linetext.h"
 #include "widgets/abstractpausemenu.h"
 #include "widgets/lineaudio.h"
+#include "widgets/streaklabel.h"
 #include "widgets/tween.h"
-
-#include <cmath>
 
 namespace parolino {
 
@@ -16,24 +15,22 @@ namespace {
 const QString kPauseMenuFile = QStringLiteral("guess/GuessPauseOverlay.qml");
 constexpr double kPopInSeconds = 0.5;
 constexpr double kShadowSeconds = 0.3;
+// Hidden up to 5 in a row; pops in at every 5 from 10 on.
+const StreakLabel kStreak(GuessTheNextLineComponent::IN_A_ROW, 5, 5, 0.1);
 const DropShadowFilter kInARowShadow{0x9999AA, 1.0, 4.0, 4.0, 0.5};
 } // namespace
 
-GuessTheNextLineComponent::GuessTheNextLineComponent(QQuickItem *parent) : QQuickItem(parent) {}
-
-void GuessTheNextLineComponent::componentComplete()
+GuessTheNextLineComponent::GuessTheNextLineComponent(QQuickItem *parent) : GameComponent(parent)
 {
-    QQuickItem::componentComplete();
-    guard([this] { onCreationComplete(); });
+    // No round yet.
+    lineNum = -1;
 }
 
 void GuessTheNextLineComponent::onCreationComplete()
 {
-    context = Parolino::instance();
-    if (!context)
-        throw GameError("no application object");
+    GameComponent::onCreationComplete();
     // Owned here: it falls silent with the screen.
-    audioPlayer = new LineAudio(context, this);
+    audioPlayer = createLineAudio();
     hideInARow();
     selectionAreas = {selectionArea0, selectionArea1, selectionArea2};
     for (int i = 0; i < selectionAreas.size(); ++i) {
@@ -57,11 +54,6 @@ void GuessTheNextLineComponent::onCreationComplete()
     setState(DEFAULT);
     gotoNextLine();
     playCurrentAudioLine();
-}
-
-int GuessTheNextLineComponent::lineCount() const
-{
-    return context && context->movieData ? int(context->movieData->size()) : 0;
 }
 
 void GuessTheNextLineComponent::setArea(TopLineDisplay *area, const QString &html)
@@ -112,21 +104,10 @@ bool GuessTheNextLineComponent::nextLineHintAvailable() const
 
 int GuessTheNextLineComponent::drawDistractor(int n, int exclude) const
 {
-    const int count = lineCount();
     auto allowed = [&](int line) { return line != n && line != n + 1 && line != exclude; };
-    int free = 0;
-    for (int line = 0; line < count; ++line)
-        free += allowed(line);
-    if (free == 0)
-        return SelectionArea::NO_LINE;
-    for (int tries = 0; tries < MAX_REDRAWS; ++tries) {
-        const int line = int(std::floor(PLUtils::nextRandom() * count));
-        if (allowed(line))
-            return line;
-    }
-    for (int line = 0;; ++line)
-        if (allowed(line))
-            return line;
+    int drawsLeft = MAX_REDRAWS;
+    const int line = PLUtils::drawLine(lineCount(), allowed, drawsLeft);
+    return line < 0 ? SelectionArea::NO_LINE : line;
 }
 
 void GuessTheNextLineComponent::gotoLine(int n)
@@ -143,6 +124,8 @@ void GuessTheNextLineComponent::gotoLine(int n)
         n = 0;
     lineNum = n;
     emit lineNumChanged();
+    if (nextLineHint)
+        nextLineHint->setAvailable(nextLineHintAvailable());
     setArea(currentLineArea, LineText::cleaned(context->movieData->at(n).targetText));
     setArea(translationHintArea, QString());
 
@@ -227,13 +210,9 @@ void GuessTheNextLineComponent::onCorrectSelected()
     stopAudio();
     ++numCorrect;
     ++currentInARow;
-    if (inARowLabel)
-        inARowLabel->setText(LineText::centred(QString::number(currentInARow) + IN_A_ROW));
     topInARow = std::max(topInARow, currentInARow);
-    if (currentInARow > 5)
-        updateInARow();
-    else
-        hideInARow();
+    if (kStreak.show(inARowLabel, currentInARow))
+        startInARowPopIn();
 
     setState(SUMMARY_NO_IMAGE);
     const MovieLine &given = context->movieData->at(lineNum);
@@ -247,16 +226,17 @@ void GuessTheNextLineComponent::onCorrectSelected()
 
 void GuessTheNextLineComponent::hideInARow()
 {
-    if (inARowLabel)
-        inARowLabel->setVisible(false);
+    kStreak.hide(inARowLabel);
 }
 
 void GuessTheNextLineComponent::updateInARow()
 {
-    if (currentInARow % 5 != 0 || !inARowLabel)
-        return;
-    inARowLabel->setVisible(true);
-    inARowLabel->setScale(0.1);
+    if (kStreak.popIn(inARowLabel, currentInARow))
+        startInARowPopIn();
+}
+
+void GuessTheNextLineComponent::startInARowPopIn()
+{
     emit inARowPopIn(kPopInSeconds);
     startDropShadowTween(inARowLabel, kInARowShadow, kShadowSeconds);
 }

@@ -2,6 +2,7 @@
 
 #include "guess/selectionarea.h"
 #include "widgets/abstracthint.h"
+#include "widgets/gamecomponent.h"
 #include "widgets/linepausemenu.h"
 #include "widgets/scaletextarea.h"
 
@@ -20,7 +21,7 @@ class ParolinoEvent;
 // turn red; the right one ends the round in a summary with the answer line's
 // audio. Two hints recharge over three round starts. Counts and streaks last
 // as long as the component.
-class GuessTheNextLineComponent : public QQuickItem, public LinePauseOwner
+class GuessTheNextLineComponent : public GameComponent
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,7 +35,6 @@ class GuessTheNextLineComponent : public QQuickItem, public LinePauseOwner
     Q_PROPERTY(parolino::TranslateHint *translateHint MEMBER translateHint)
     Q_PROPERTY(parolino::NextLineHint *nextLineHint MEMBER nextLineHint)
     Q_PROPERTY(parolino::ScaleTextArea *inARowLabel MEMBER inARowLabel)
-    Q_PROPERTY(int lineNum READ getLineNum NOTIFY lineNumChanged)
     Q_PROPERTY(bool nextLineHintAvailable READ nextLineHintAvailable NOTIFY lineNumChanged)
 
 public:
@@ -52,8 +52,6 @@ public:
 
     explicit GuessTheNextLineComponent(QQuickItem *parent = nullptr);
 
-    Parolino *context = nullptr;
-
     // Controls, given by the layout.
     TopLineDisplay *currentLineArea = nullptr;
     TopLineDisplay *translationHintArea = nullptr;
@@ -67,7 +65,6 @@ public:
     ScaleTextArea *inARowLabel = nullptr;
 
     // Round state.
-    int lineNum = -1;
     int correctTA = -1;
     int currentInARow = 0;
     int topInARow = 0;
@@ -78,8 +75,6 @@ public:
     // The line audio started last: the given line's or the answer line's.
     LineAudio *audioPlayer = nullptr;
 
-    int getLineNum() const { return lineNum; }
-    int lineCount() const;
     bool inSummary() const { return state() == SUMMARY_NO_IMAGE; }
 
     // Hint cooldowns: round starts left until the hint is ready (0). The
@@ -118,22 +113,19 @@ public:
     Q_INVOKABLE void onPauseTouched();
     Q_INVOKABLE void onSummaryContinueTouched();
 
-    virtual void onCreationComplete();
+    void onCreationComplete() override;
 
 signals:
-    void lineNumChanged();
     // The streak label has been set up to pop in; the layout grows it to
     // full size over `seconds`.
     void inARowPopIn(double seconds);
-
-protected:
-    void componentComplete() override;
 
 private:
     int drawDistractor(int n, int exclude) const;
     void setArea(TopLineDisplay *area, const QString &html);
     void setHintText(const QString &html, uint color);
     void hideInARow();
+    void startInARowPopIn();
     void playLine(int index);
     void stopAudio();
 

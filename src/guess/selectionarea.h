@@ -16,8 +16,9 @@ class SelectionArea : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(parolino::ScaleTextArea *textArea MEMBER textArea NOTIFY controlsChanged)
-    Q_PROPERTY(int lineNum READ lineNum WRITE setLineNum NOTIFY lineNumChanged)
-    Q_PROPERTY(QString text READ text WRITE setText)
+    // Read-only to QML: the game sets them.
+    Q_PROPERTY(int lineNum READ lineNum NOTIFY lineNumChanged)
+    Q_PROPERTY(QString text READ text)
 
 public:
     static constexpr uint DEFAULT_COLOR = 0x111111;

@@ -5,7 +5,6 @@
 #include "platform/timer.h"
 
 #include <QGuiApplication>
-#include <cmath>
 
 namespace parolino {
 
@@ -102,8 +101,15 @@ void AbstractQuickmatchComponent::setCurrentLineNum(int n)
 
 void AbstractQuickmatchComponent::retire(Timer *&timer)
 {
-    // Never called from the timer's own tick: the object can go at once.
-    delete timer;
+    // The timer may be the one whose tick is running (a set started from a
+    // timer's handler): it falls silent and leaves the component now, and is
+    // freed once that tick is over.
+    if (!timer)
+        return;
+    timer->stop();
+    QObject::disconnect(timer, nullptr, nullptr, nullptr);
+    timer->setParent(nullptr);
+    timer->deleteLater();
     timer = nullptr;
 }
 
@@ -158,16 +164,10 @@ void AbstractQuickmatchComponent::generateNewForeignLineNums()
     const int size = std::min(NUM_ITEMS, count);
     foreignLineNums.clear();
     foreignLineNums.append(currentLineNum);
-    int draws = 0;
-    while (foreignLineNums.size() < size && draws < kDrawsPerSlot * NUM_ITEMS) {
-        ++draws;
-        const int r = std::clamp(int(std::floor(PLUtils::nextRandom() * count)), 0, count - 1);
-        if (!foreignLineNums.contains(r))
-            foreignLineNums.append(r);
-    }
-    for (int i = 0; foreignLineNums.size() < size; ++i)
-        if (!foreignLineNums.contains(i))
-            foreignLineNums.append(i);
+    int drawsLeft = kDrawsPerSlot * NUM_ITEMS;
+    const auto unused = [this](int line) { return !foreignLineNums.contains(line); };
+    while (foreignLineNums.size() < size)
+        foreignLineNums.append(PLUtils::drawLine(count, unused, drawsLeft));
     QList<int> copy = foreignLineNums;
     currentSet = PLUtils::shuffleArray(copy);
 }
@@ -308,6 +308,32 @@ void AbstractQuickmatchComponent::markRight(int n)
         f->onSelected();
     removeDistractors(n);
     playLineAudio();
+}
+
+void AbstractQuickmatchComponent::judgePick(int n, const ScoreBoxOf &scoreBox)
+{
+    LineSelector *f = field(n);
+    if (!f || !f->hasLine() || f->wasSelected)
+        return;
+    if (f->isCorrect)
+        rightPick(n, scoreBox);
+    else
+        wrongPick(n, scoreBox);
+}
+
+void AbstractQuickmatchComponent::rightPick(int n, const ScoreBoxOf &scoreBox)
+{
+    markRight(n);
+    if (QuickmatchScoreBox *box = scoreBox())
+        box->setScore(box->score() + CORRECT_BONUS);
+}
+
+void AbstractQuickmatchComponent::wrongPick(int n, const ScoreBoxOf &scoreBox)
+{
+    if (!markWrong(n))
+        return;
+    if (QuickmatchScoreBox *box = scoreBox())
+        box->setScore(box->score() - INCORRECT_PENALTY);
 }
 
 void AbstractQuickmatchComponent::playLineAudio()

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <array>
+#include <functional>
 
 namespace parolino {
 
@@ -131,6 +132,16 @@ signals:
 protected:
     void componentComplete() override;
 
+    // The score box a pick counts for, asked for only once the pick has
+    // taken effect (an unknown player throws after it).
+    using ScoreBoxOf = std::function<QuickmatchScoreBox *()>;
+    // A pick on field n: a blank field, or one picked since its line came,
+    // takes none; otherwise the pick is right or wrong.
+    void judgePick(int n, const ScoreBoxOf &scoreBox);
+    // A right pick (markRight) earns CORRECT_BONUS; a wrong one (markWrong)
+    // on a field with a timer costs INCORRECT_PENALTY.
+    void rightPick(int n, const ScoreBoxOf &scoreBox);
+    void wrongPick(int n, const ScoreBoxOf &scoreBox);
     // A wrong pick on a field: its line stays a full FOREIGN_LINE_DELAY in
     // red, the wrong-answer sound plays. False when the field has no timer.
     bool markWrong(int field);

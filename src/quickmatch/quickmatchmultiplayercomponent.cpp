@@ -147,30 +147,17 @@ void QuickmatchMultiplayerComponent::onP2Line1Selected()
 
 void QuickmatchMultiplayerComponent::flClicked(int n, int player)
 {
-    LineSelector *f = field(n);
-    if (!f || !f->hasLine() || f->wasSelected)
-        return;
-    if (f->isCorrect)
-        correct(n, player);
-    else
-        incorrect(n, player);
+    judgePick(n, [this, player] { return scoreOf(player); });
 }
 
 void QuickmatchMultiplayerComponent::incorrect(int n, int player)
 {
-    if (!markWrong(n))
-        return;
-    PlayerScoreDisplay *score = scoreOf(player);
-    if (score)
-        score->setScore(score->score() - 1);
+    wrongPick(n, [this, player] { return scoreOf(player); });
 }
 
 void QuickmatchMultiplayerComponent::correct(int n, int player)
 {
-    markRight(n);
-    PlayerScoreDisplay *score = scoreOf(player);
-    if (score)
-        score->setScore(score->score() + 1);
+    rightPick(n, [this, player] { return scoreOf(player); });
 }
 
 } // namespace parolino

@@ -52,31 +52,24 @@ void QuickmatchSinglePlayerComponent::onPauseMenuClose(ParolinoEvent &event)
     unfreezeSelectors();
 }
 
+QuickmatchScoreBox *QuickmatchSinglePlayerComponent::scoreBox() const
+{
+    return scoreDisplaySingle;
+}
+
 void QuickmatchSinglePlayerComponent::onFieldPressed(int n)
 {
-    LineSelector *f = field(n);
-    // A blank field, or one picked since its line came, takes no pick.
-    if (!f || !f->hasLine() || f->wasSelected)
-        return;
-    if (f->isCorrect)
-        correct(n);
-    else
-        incorrect(n);
+    judgePick(n, [this] { return scoreBox(); });
 }
 
 void QuickmatchSinglePlayerComponent::incorrect(int n)
 {
-    if (!markWrong(n))
-        return;
-    if (scoreDisplaySingle)
-        scoreDisplaySingle->setScore(scoreDisplaySingle->score() - 1);
+    wrongPick(n, [this] { return scoreBox(); });
 }
 
 void QuickmatchSinglePlayerComponent::correct(int n)
 {
-    markRight(n);
-    if (scoreDisplaySingle)
-        scoreDisplaySingle->setScore(scoreDisplaySingle->score() + 1);
+    rightPick(n, [this] { return scoreBox(); });
 }
 
 } // namespace parolino

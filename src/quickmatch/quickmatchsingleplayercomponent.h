@@ -29,6 +29,7 @@ protected:
     void incorrect(int n);
 
 private:
+    QuickmatchScoreBox *scoreBox() const;
     void setFieldsTakeTouches(bool takes);
 };
 

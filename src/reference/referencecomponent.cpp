@@ -15,19 +15,13 @@ namespace {
 const QString kPauseMenuFile = QStringLiteral("reference/ReferencePauseOverlay.qml");
 } // namespace
 
-ReferenceComponent::ReferenceComponent(QQuickItem *parent) : QQuickItem(parent) {}
+ReferenceComponent::ReferenceComponent(QQuickItem *parent) : GameComponent(parent) {}
 
 ReferenceComponent::~ReferenceComponent()
 {
     // Nothing may reach a screen that is gone: its channel ends silently and
     // its timers with it.
     dispose();
-}
-
-void ReferenceComponent::componentComplete()
-{
-    QQuickItem::componentComplete();
-    guard([this] { onCreationComplete(); });
 }
 
 void ReferenceComponent::onCreationComplete()
@@ -39,12 +33,10 @@ void ReferenceComponent::onCreationComplete()
     if (targetSwitch)
         targetSwitch->onCreationComplete();
 
-    context = Parolino::instance();
-    if (!context)
-        throw GameError("no application object");
+    takeContext();
     setLineText(topLine, QString());
     setLineText(bottomLine, QString());
-    audio = new LineAudio(context, this);
+    audio = createLineAudio();
     connect(audio, &LineAudio::completed, this, [this] { guard([this] { onSoundComplete(); }); });
 
     auto make = [this](int delay, void (ReferenceComponent::*handler)()) {
@@ -73,14 +65,6 @@ QList<Timer *> ReferenceComponent::timers() const
     return list;
 }
 
-void ReferenceComponent::setLineNum(int n)
-{
-    if (lineNum == n)
-        return;
-    lineNum = n;
-    emit lineNumChanged();
-}
-
 bool ReferenceComponent::autoMode() const
 {
     return autoSwitch && autoSwitch->autoSelected();
@@ -89,11 +73,6 @@ bool ReferenceComponent::autoMode() const
 bool ReferenceComponent::targetFirst() const
 {
     return targetSwitch && targetSwitch->targetLanguageSelected();
-}
-
-int ReferenceComponent::lineCount() const
-{
-    return context && context->movieData ? int(context->movieData->size()) : 0;
 }
 
 void ReferenceComponent::setLineText(LineDisplay *line, const QString &html)

@@ -2,7 +2,7 @@
 
 #include "reference/referenceswitches.h"
 #include "widgets/linedisplay.h"
-#include "widgets/linepausemenu.h"
+#include "widgets/gamecomponent.h"
 #include "widgets/scaletextarea.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ class Timer;
 // reveals the other below, with the line audio beside the target text. In
 // Auto mode four one-shot timers step through the story; in Manual mode the
 // player does. The settings are read from the switches whenever needed.
-class ReferenceComponent : public QQuickItem, public LinePauseOwner
+class ReferenceComponent : public GameComponent
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +29,6 @@ class ReferenceComponent : public QQuickItem, public LinePauseOwner
     Q_PROPERTY(parolino::FirstLanguageSwitch *targetSwitch MEMBER targetSwitch)
     Q_PROPERTY(parolino::AutoManualSwitch *autoSwitch MEMBER autoSwitch)
     Q_PROPERTY(QQuickItem *menuButton MEMBER menuButton)
-    Q_PROPERTY(int lineNum READ getLineNum NOTIFY lineNumChanged)
 
 public:
     static constexpr int TARGET_FIRST_INITIAL_PAUSE = 4000;
@@ -40,8 +39,6 @@ public:
     explicit ReferenceComponent(QQuickItem *parent = nullptr);
     ~ReferenceComponent() override;
 
-    Parolino *context = nullptr;
-
     // Controls, given by the layout.
     LineDisplay *topLine = nullptr;
     LineDisplay *bottomLine = nullptr;
@@ -51,7 +48,6 @@ public:
     QQuickItem *menuButton = nullptr;
 
     // Playback state.
-    int lineNum = 0;
     LineAudio *audio = nullptr;
     bool bottomLineShowing = false;
     Timer *autoTimerForTargetFirstInitialPause = nullptr;
@@ -61,12 +57,8 @@ public:
     qint64 audioPositionBeforePause = -1;
     Timer *timerRunningBeforePause = nullptr;
 
-    int getLineNum() const { return lineNum; }
-    void setLineNum(int n);
-
     bool autoMode() const;
     bool targetFirst() const;
-    int lineCount() const;
 
     void gotoLine(int n);
     void onNextButtonClicked();
@@ -93,13 +85,7 @@ public:
     Q_INVOKABLE void onAutoSwitchPressed();
     Q_INVOKABLE void onPauseClicked();
 
-    virtual void onCreationComplete();
-
-signals:
-    void lineNumChanged();
-
-protected:
-    void componentComplete() override;
+    void onCreationComplete() override;
 
 private:
     // Flips a switch and starts the current line again under the new setting.

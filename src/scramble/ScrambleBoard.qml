@@ -81,7 +81,7 @@ Item {
             scale: childrenRect.height > height ? height / childrenRect.height : 1
         }
 
-        ScaleTextArea {
+        StreakText {
             id: streak
             objectName: "inARowLabel"
             // The glow a tween fades in.
@@ -95,7 +95,6 @@ Item {
             x: 330; y: 558
             width: 300; height: 64
             color: 0x4B1B0F
-            visible: false
         }
 
         Glow {
@@ -110,20 +109,10 @@ Item {
             spread: 0.4
         }
 
-        NumberAnimation {
-            id: grow
-            target: streak
-            properties: "scale"
-            from: 0.01
-            to: 1
-            duration: 800
-            easing.type: Easing.OutBack
-        }
-
         Connections {
             target: board.game
             ignoreUnknownSignals: true
-            function onInARowLabelGrow() { grow.restart() }
+            function onInARowLabelGrow() { streak.popIn(800) }
         }
 
         Drawing {

@@ -45,8 +45,9 @@ void MultiScoreDisplay::setPlayerNum(int number)
     if (playerNumLabel)
         playerNumLabel->setText(centred(QStringLiteral("Player ") + QString::number(number)));
     emit playerNumChanged();
+    // Written from QML too: a player other than 1 or 2 is reported, not thrown.
     if (isComponentComplete() && game())
-        registerListeners();
+        guard([this] { registerListeners(); });
 }
 
 int MultiScoreDisplay::score() const

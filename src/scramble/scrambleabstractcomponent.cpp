@@ -15,7 +15,7 @@
 
 namespace parolino {
 
-ScrambleAbstractComponent::ScrambleAbstractComponent(QQuickItem *parent) : QQuickItem(parent)
+ScrambleAbstractComponent::ScrambleAbstractComponent(QQuickItem *parent) : GameComponent(parent)
 {
     setState(SINGLE);
 }
@@ -25,33 +25,12 @@ ScrambleAbstractComponent::~ScrambleAbstractComponent()
     stopAudio();
 }
 
-void ScrambleAbstractComponent::componentComplete()
-{
-    QQuickItem::componentComplete();
-    guard([this] { onCreationComplete(); });
-}
-
 void ScrambleAbstractComponent::onCreationComplete()
 {
-    context = Parolino::instance();
-    if (!context)
-        throw GameError("no application object");
+    GameComponent::onCreationComplete();
     setLineText(topLine, QString());
     setLineText(bottomLine, QString());
     gotoLine(0);
-}
-
-void ScrambleAbstractComponent::setLineNum(int n)
-{
-    if (lineNum == n)
-        return;
-    lineNum = n;
-    emit lineNumChanged();
-}
-
-int ScrambleAbstractComponent::lineCount() const
-{
-    return context && context->movieData ? int(context->movieData->size()) : 0;
 }
 
 void ScrambleAbstractComponent::setLineText(LineDisplay *line, const QString &html)
@@ -116,7 +95,7 @@ void ScrambleAbstractComponent::gotoLine(int n)
 
     if (context->hasAudio) {
         if (!audio)
-            audio = new LineAudio(context, this);
+            audio = createLineAudio();
         audio->load(n);
     }
 }
@@ -148,6 +127,30 @@ QStringList ScrambleAbstractComponent::shuffledSpacedCopy(const QStringList &chu
     for (const QString &chunk : chunks)
         copy.append(LineText::spaced(chunk));
     return PLUtils::shuffleArray(copy);
+}
+
+QStringList ScrambleAbstractComponent::startRound(const QStringList &chunks)
+{
+    wordsCorrectThisRound = 0;
+    numWordsThisRound = int(chunks.size());
+    return shuffledSpacedCopy(chunks);
+}
+
+int ScrambleAbstractComponent::buttonFontSizeFor(int screenWidth) const
+{
+    if (screenWidth > 1500)
+        return buttonFontSizes[0];
+    if (screenWidth > 1000)
+        return buttonFontSizes[1];
+    if (screenWidth > 500)
+        return buttonFontSizes[2];
+    return buttonFontSizes[3];
+}
+
+void ScrambleAbstractComponent::adjustButtonFontSize(ScrambleButton *button) const
+{
+    if (button && context)
+        button->setFontSize(buttonFontSizeFor(context->screenSize().width()));
 }
 
 ScrambleButton *ScrambleAbstractComponent::makeButton(const QString &chunk, QQuickItem *group, int player)

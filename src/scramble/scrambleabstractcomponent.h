@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/gamecomponent.h"
 #include "widgets/glossarea.h"
 #include "widgets/linedisplay.h"
 #include "widgets/linepausemenu.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 class QQmlComponent;
@@ -28,12 +30,11 @@ class Parolino;
 //
 // The layout hands over its controls through the item properties; "single"
 // and "multi" are the view states of the layout.
-class ScrambleAbstractComponent : public QQuickItem, public LinePauseOwner
+class ScrambleAbstractComponent : public GameComponent
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base class")
-    Q_PROPERTY(int lineNum READ getLineNum NOTIFY lineNumChanged)
     Q_PROPERTY(parolino::LineDisplay *topLine MEMBER topLine)
     Q_PROPERTY(parolino::LineDisplay *bottomLine MEMBER bottomLine)
     Q_PROPERTY(parolino::MovieImageDisplay *movieImageDisplay MEMBER movieImageDisplay)
@@ -60,10 +61,8 @@ public:
     explicit ScrambleAbstractComponent(QQuickItem *parent = nullptr);
     ~ScrambleAbstractComponent() override;
 
-    Parolino *context = nullptr;
     EventDispatcher events{this};
 
-    int lineNum = 0;
     QStringList wordsInOriginalOrder;
     int numWordsThisRound = 0;
     int wordsCorrectThisRound = 0;
@@ -85,11 +84,7 @@ public:
     MultiScoreDisplay *player1ScoreDisplay = nullptr;
     MultiScoreDisplay *player2ScoreDisplay = nullptr;
 
-    int getLineNum() const { return lineNum; }
-    void setLineNum(int n);
-    int lineCount() const;
-
-    virtual void onCreationComplete();
+    void onCreationComplete() override;
     // Enters line n (the skip rule may enter a later one).
     virtual void gotoLine(int n);
     void onLowerTextChangedToNewLine();
@@ -102,6 +97,10 @@ public:
     virtual QList<ScrambleButton *> getCurrentWordButtonsSingle(int player) const;
     virtual void removeAllButtons();
     void nextButtonClicked();
+    // A word button's font size for the screen width (widths over 1500,
+    // 1000 and 500 pixels, and below) from the variant's table.
+    int buttonFontSizeFor(int screenWidth) const;
+    void adjustButtonFontSize(ScrambleButton *button) const;
     virtual void onPauseClicked() {}
     virtual void onPauseMenuClose(ParolinoEvent &event);
 
@@ -123,12 +122,7 @@ public:
     Q_INVOKABLE void onNextLinePressed();
     Q_INVOKABLE void onPausePressed();
 
-signals:
-    void lineNumChanged();
-
 protected:
-    void componentComplete() override;
-
     // A new word button for `chunk` ("_" already shown as spaces) in `group`,
     // listened on for presses; its size limits and font are the caller's.
     ScrambleButton *makeButton(const QString &chunk, QQuickItem *group, int player);
@@ -139,6 +133,12 @@ protected:
     void openPauseMenu(const QString &qmlFile);
     // The line's chunks with "_" shown as spaces, shuffled once.
     static QStringList shuffledSpacedCopy(const QStringList &chunks);
+    // A round of these chunks begins: none placed yet; returns them in the
+    // order their buttons are laid (shuffledSpacedCopy).
+    QStringList startRound(const QStringList &chunks);
+    // Word-button font sizes for screens wider than 1500, 1000 and 500
+    // pixels, and for narrower ones.
+    std::array<int, 4> buttonFontSizes{};
     void stopAudio();
 
 private:

@@ -3,8 +3,6 @@
 #include "scramble/scramblemultiplayercomponent.h"
 #include "scramble/scramblesingleplayercomponent.h"
 
-#include <cmath>
-
 namespace parolino {
 
 ScrambleAbstractComponent *ScrambledPauseMenu::game() const
@@ -33,12 +31,6 @@ int ScrambledSinglePauseMenu::points(int correct, int incorrect)
     return std::max(0, correct - incorrect);
 }
 
-int ScrambledSinglePauseMenu::percentage(int correct, int incorrect)
-{
-    const double share = double(correct) / double(correct + incorrect);
-    return int(std::floor(share * 100.0));
-}
-
 void ScrambledSinglePauseMenu::onCreationComplete()
 {
     ScrambledPauseMenu::onCreationComplete();
@@ -51,11 +43,11 @@ void ScrambledSinglePauseMenu::onCreationComplete()
         scoreDisplay->setScore(points(correct, incorrect));
     if (!numCorrectDisplay)
         return;
-    if (correct + incorrect == 0) {
+    const std::optional<int> percent = percentRight(correct, incorrect);
+    if (!percent)
         numCorrectDisplay->setVisible(false);
-    } else if (numCorrectDisplay->scoreLabel) {
-        numCorrectDisplay->scoreLabel->setText(QString::number(percentage(correct, incorrect)) + QStringLiteral("%"));
-    }
+    else if (numCorrectDisplay->scoreLabel)
+        numCorrectDisplay->scoreLabel->setText(QString::number(*percent) + QStringLiteral("%"));
 }
 
 void ScrambledMultiPauseMenu::onCreationComplete()

@@ -47,8 +47,6 @@ public:
 
     // Right presses less wrong ones, never below 0.
     static int points(int correct, int incorrect);
-    // The share of right presses, rounded down: the division first, in reals.
-    static int percentage(int correct, int incorrect);
 
     void onCreationComplete() override;
 };

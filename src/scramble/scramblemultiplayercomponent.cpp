@@ -8,6 +8,7 @@ namespace parolino {
 ScrambleMultiPlayerComponent::ScrambleMultiPlayerComponent(QQuickItem *parent) : ScrambleAbstractComponent(parent)
 {
     setState(MULTI);
+    buttonFontSizes = {28, 22, 12, 7};
 }
 
 void ScrambleMultiPlayerComponent::onCreationComplete()
@@ -19,23 +20,6 @@ void ScrambleMultiPlayerComponent::onCreationComplete()
         player1ScoreDisplay->setScore(m_numCorrectP1);
     if (player2ScoreDisplay)
         player2ScoreDisplay->setScore(m_numCorrectP2);
-}
-
-int ScrambleMultiPlayerComponent::buttonFontSizeFor(int screenWidth)
-{
-    if (screenWidth > 1500)
-        return 28;
-    if (screenWidth > 1000)
-        return 22;
-    if (screenWidth > 500)
-        return 12;
-    return 7;
-}
-
-void ScrambleMultiPlayerComponent::adjustButtonFontSize(ScrambleButton *button) const
-{
-    if (button && context)
-        button->setFontSize(buttonFontSizeFor(context->screenSize().width()));
 }
 
 void ScrambleMultiPlayerComponent::dispatchScore(const QString &type)
@@ -68,14 +52,12 @@ void ScrambleMultiPlayerComponent::gotoLine(int n)
 
 void ScrambleMultiPlayerComponent::createButtons(const QStringList &chunks)
 {
-    wordsCorrectThisRound = 0;
-    numWordsThisRound = int(chunks.size());
     auto limit = [](ScrambleButton *button, const QQuickItem *set) {
         button->setMaximumHeight(set->height() / 6);
         button->setMinimumWidth(set->width() / 5);
         button->setMinimumHeight(set->height() / 7);
     };
-    for (const QString &chunk : shuffledSpacedCopy(chunks)) {
+    for (const QString &chunk : startRound(chunks)) {
         ScrambleButton *first = makeButton(chunk, buttonGroup1, PLAYER1);
         ScrambleButton *second = makeButton(chunk, buttonGroup2, PLAYER2);
         if (!first || !second)

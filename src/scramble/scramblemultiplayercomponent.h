@@ -13,8 +13,9 @@ class ScrambleMultiPlayerComponent : public ScrambleAbstractComponent
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int numCorrectP1 READ numCorrectP1 WRITE setNumCorrectP1 NOTIFY numCorrectChanged)
-    Q_PROPERTY(int numCorrectP2 READ numCorrectP2 WRITE setNumCorrectP2 NOTIFY numCorrectChanged)
+    // Read-only to QML: a store dispatches score events, whose listeners may throw.
+    Q_PROPERTY(int numCorrectP1 READ numCorrectP1 NOTIFY numCorrectChanged)
+    Q_PROPERTY(int numCorrectP2 READ numCorrectP2 NOTIFY numCorrectChanged)
 
 public:
     static constexpr int FREEZE_DURATION = 3000;
@@ -44,8 +45,6 @@ public:
     void onPauseClicked() override;
     void onPauseMenuClose(ParolinoEvent &event) override;
 
-    void adjustButtonFontSize(ScrambleButton *button) const;
-    static int buttonFontSizeFor(int screenWidth);
 
 signals:
     void numCorrectChanged();

@@ -4,7 +4,7 @@
 #include "glossary/glosstables.h"
 #include "platform/audio.h"
 #include "widgets/abstractpausemenu.h"
-#include "widgets/linetext.h"
+#include "widgets/streaklabel.h"
 
 #include <QColor>
 
@@ -26,6 +26,9 @@ void startGlowTween(QQuickItem *element, QRgb colour, double alpha, double blur,
     element->setProperty("glowed", true);
 }
 
+// Hidden until 2 in a row; grows in at every 20.
+const StreakLabel kStreak(QStringLiteral(" in a row!"), 1, 20, 0.01);
+
 void startStreakGlow(QQuickItem *label)
 {
     startGlowTween(label, 0xCCCCCC, 1.0, 5.0, 0.3);
@@ -33,7 +36,10 @@ void startStreakGlow(QQuickItem *label)
 
 } // namespace
 
-ScrambleSinglePlayerComponent::ScrambleSinglePlayerComponent(QQuickItem *parent) : ScrambleAbstractComponent(parent) {}
+ScrambleSinglePlayerComponent::ScrambleSinglePlayerComponent(QQuickItem *parent) : ScrambleAbstractComponent(parent)
+{
+    buttonFontSizes = {35, 32, 20, 14};
+}
 
 void ScrambleSinglePlayerComponent::onCreationComplete()
 {
@@ -45,29 +51,10 @@ void ScrambleSinglePlayerComponent::onCreationComplete()
     metaKey = MasterImageGloss().getMetaKey();
 }
 
-int ScrambleSinglePlayerComponent::buttonFontSizeFor(int screenWidth)
-{
-    if (screenWidth > 1500)
-        return 35;
-    if (screenWidth > 1000)
-        return 32;
-    if (screenWidth > 500)
-        return 20;
-    return 14;
-}
-
-void ScrambleSinglePlayerComponent::adjustButtonFontSize(ScrambleButton *button) const
-{
-    if (button && context)
-        button->setFontSize(buttonFontSizeFor(context->screenSize().width()));
-}
-
 void ScrambleSinglePlayerComponent::createButtons(const QStringList &chunks)
 {
-    wordsCorrectThisRound = 0;
-    numWordsThisRound = int(chunks.size());
     const bool latin = context->usesLatinAlphabet;
-    for (const QString &chunk : shuffledSpacedCopy(chunks)) {
+    for (const QString &chunk : startRound(chunks)) {
         ScrambleButton *button = makeButton(chunk, buttonGroup1, PLAYER1);
         if (!button)
             continue;
@@ -147,16 +134,9 @@ void ScrambleSinglePlayerComponent::gloss(ScrambleButton *button)
 void ScrambleSinglePlayerComponent::setCurrentInARow(int n)
 {
     m_currentInARow = n;
-    if (inARowLabel) {
-        inARowLabel->setText(LineText::centred(QString::number(n) + QStringLiteral(" in a row!")));
-        if (n > 1 && n % 20 == 0) {
-            inARowLabel->setVisible(true);
-            inARowLabel->setScale(0.01);
-            emit inARowLabelGrow();
-            startStreakGlow(inARowLabel);
-        } else if (n <= 1) {
-            inARowLabel->setVisible(false);
-        }
+    if (kStreak.show(inARowLabel, n)) {
+        emit inARowLabelGrow();
+        startStreakGlow(inARowLabel);
     }
     emit currentInARowChanged();
 }

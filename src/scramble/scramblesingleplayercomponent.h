@@ -11,7 +11,8 @@ class ScrambleSinglePlayerComponent : public ScrambleAbstractComponent
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int currentInARow READ currentInARow WRITE setCurrentInARow NOTIFY currentInARowChanged)
+    // Read-only to QML: the presses set it.
+    Q_PROPERTY(int currentInARow READ currentInARow NOTIFY currentInARowChanged)
 
 public:
     static inline const QString PAUSE_MENU_FILE = QStringLiteral("scramble/ScrambleSinglePauseOverlay.qml");
@@ -34,8 +35,6 @@ public:
 
     void removeGloss();
     void gloss(ScrambleButton *button);
-    void adjustButtonFontSize(ScrambleButton *button) const;
-    static int buttonFontSizeFor(int screenWidth);
     void roundComplete() {}
 
 signals:

@@ -2,9 +2,15 @@ import QtQuick
 import Parolino
 
 // The next-line hint: one image per hint level, all in the same place.
-// A tap anywhere on it reaches the hint.
+// A tap anywhere on it reaches the hint. Dimmed while it has no line to show.
 NextLineHint {
     id: hint
+
+    states: State {
+        name: "unavailable"
+        when: !hint.available
+        PropertyChanges { target: hint; opacity: 0.45 }
+    }
 
     implicitWidth: full.implicitWidth
     implicitHeight: full.implicitHeight

@@ -63,4 +63,12 @@ void TranslateHint::setLevel(int level)
     AbstractHint::setLevel(level);
 }
 
+void NextLineHint::setAvailable(bool available)
+{
+    if (m_available == available)
+        return;
+    m_available = available;
+    emit availableChanged();
+}
+
 } // namespace parolino

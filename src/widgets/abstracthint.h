@@ -74,14 +74,25 @@ public:
     void setLevel(int level) override;
 };
 
-// The next-line hint.
+// The next-line hint. `available`: the line it would show exists; set by
+// the game, the layout dims the button while it is false.
 class NextLineHint : public ImageHint
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
 
 public:
     using ImageHint::ImageHint;
+
+    bool available() const { return m_available; }
+    void setAvailable(bool available);
+
+signals:
+    void availableChanged();
+
+private:
+    bool m_available = false;
 };
 
 } // namespace parolino

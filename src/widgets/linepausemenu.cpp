@@ -4,7 +4,18 @@
 #include "core/gameerror.h"
 #include "stories/storylines.h"
 
+#include <cmath>
+
 namespace parolino {
+
+std::optional<int> LinePauseMenu::percentRight(int correct, int incorrect)
+{
+    const int answers = correct + incorrect;
+    if (answers <= 0)
+        return std::nullopt;
+    const double fraction = double(correct) / double(answers);
+    return int(std::floor(fraction * 100.0));
+}
 
 LinePauseMenu::LinePauseMenu(QQuickItem *parent) : AbstractPauseMenu(parent)
 {

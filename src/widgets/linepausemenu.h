@@ -6,6 +6,8 @@
 #include "widgets/scaletextarea.h"
 #include "widgets/spinnerlist.h"
 
+#include <optional>
+
 namespace parolino {
 
 // What a line pause menu needs of the game screen it was opened over.
@@ -44,6 +46,10 @@ public:
     LineNumButton *lineNumButton = nullptr;
     ScaleTextArea *maxLine = nullptr;
     SpinnerList *spinnerList = nullptr;
+
+    // The whole percentage of right answers: the fraction first, then
+    // times 100, in reals, then rounded down. None before any answer.
+    static std::optional<int> percentRight(int correct, int incorrect);
 
     LinePauseOwner *lineOwner() const;
     // The change-line list's rows, one for each line of the story (empty

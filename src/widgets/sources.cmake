@@ -15,7 +15,9 @@ list(APPEND PAROLINO_SOURCES
     widgets/linenumbutton.h widgets/linenumbutton.cpp
     widgets/pausescoredisplay.h widgets/pausescoredisplay.cpp
     widgets/abstracthint.h widgets/abstracthint.cpp
-    widgets/glossarea.h widgets/glossarea.cpp)
+    widgets/glossarea.h widgets/glossarea.cpp
+    widgets/streaklabel.h widgets/streaklabel.cpp
+    widgets/gamecomponent.h widgets/gamecomponent.cpp)
 list(APPEND PAROLINO_QML
     widgets/Drawing.qml
     widgets/DrawingShadow.qml
@@ -26,6 +28,7 @@ list(APPEND PAROLINO_QML
     widgets/TranslateHintButton.qml
     widgets/NextLineHintButton.qml
     widgets/GlossPanel.qml
+    widgets/StreakText.qml
     widgets/LinePauseLayout.qml
     widgets/DesignCanvas.qml
     widgets/FullPageFrame.qml)

@@ -33,6 +33,8 @@ private slots:
     void shuffleOfFewElements();
     void shuffleOrderProbabilities();
     void shuffleFirstPickOfFour();
+    void drawLine_data();
+    void drawLine();
     void splitLine_data();
     void splitLine();
     void glossLinesAndLinks();
@@ -153,6 +155,43 @@ void PLUtilsTest::shuffleFirstPickOfFour()
     QCOMPARE(first.value("b"), steps / 3);
     QCOMPARE(first.value("c"), steps / 3);
     QCOMPARE(first.value("d"), steps / 6);
+}
+
+void PLUtilsTest::drawLine_data()
+{
+    QTest::addColumn<QList<double>>("draws");
+    QTest::addColumn<QList<int>>("refused");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("drawsMade");
+
+    // Ten lines; up to three scripted draws, the last repeating.
+    QTest::newRow("first draw taken") << QList<double>{0.35} << QList<int>{} << 5 << 3 << 1;
+    QTest::newRow("refused draws drawn again")
+        << QList<double>{0.35, 0.0, 0.99} << QList<int>{3, 0} << 5 << 9 << 3;
+    QTest::newRow("budget spent: lowest accepted")
+        << QList<double>{0.0} << QList<int>{0, 1} << 4 << 2 << 4;
+    QTest::newRow("no budget: lowest accepted, no draw") << QList<double>{0.5} << QList<int>{0} << 0 << 1 << 0;
+    QTest::newRow("nothing accepted: no draw")
+        << QList<double>{0.5} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 5 << -1 << 0;
+}
+
+void PLUtilsTest::drawLine()
+{
+    QFETCH(QList<double>, draws);
+    QFETCH(QList<int>, refused);
+    QFETCH(int, budget);
+    QFETCH(int, line);
+    QFETCH(int, drawsMade);
+
+    while (draws.size() < 3)
+        draws.append(draws.last());
+    m_platform.random.script({draws[0], draws[1], draws[2]});
+    m_platform.random.draws = 0;
+    int left = budget;
+    QCOMPARE(PLUtils::drawLine(10, [&](int l) { return !refused.contains(l); }, left), line);
+    QCOMPARE(m_platform.random.draws, drawsMade);
+    QCOMPARE(left, budget - drawsMade);
 }
 
 void PLUtilsTest::splitLine_data()

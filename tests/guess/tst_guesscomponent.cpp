@@ -79,6 +79,7 @@ class GuessComponentTest : public QObject
 private slots:
     void opensOnTheFirstLineWithItsAudio();
     void textForms();
+    void candidateBoxesAreTheGamesToFill();
     void candidateDraw_data();
     void candidateDraw();
     void candidatesStayDistinctOverLongPlay();
@@ -124,6 +125,16 @@ void GuessComponentTest::opensOnTheFirstLineWithItsAudio()
     QCOMPARE(h.platform.audio.createdSounds, QStringList{GuessHarness::path(1)});
     QCOMPARE(h.playing(), QList<FakeChannel *>{h.channelOf(1)});
     QCOMPARE(h.channelOf(1)->startPosition(), 0);
+}
+
+void GuessComponentTest::candidateBoxesAreTheGamesToFill()
+{
+    GuessHarness h(plainScript(10), {0.55, 0.75, 0.0, 0.0, 0.0});
+    // QML may read a box's line and text, never write them.
+    QVERIFY(!h.box(0)->setProperty("lineNum", 3));
+    QVERIFY(!h.box(0)->setProperty("text", QStringLiteral("other")));
+    QCOMPARE(h.box(0)->property("lineNum").toInt(), 5);
+    QCOMPARE(h.box(0)->property("text").toString(), QStringLiteral("cible 6"));
 }
 
 void GuessComponentTest::textForms()
@@ -473,6 +484,9 @@ void GuessComponentTest::endOfStory()
     SeededDraws seeded(3);
     h.c()->gotoLine(given);
     QCOMPARE(h.c()->nextLineHintAvailable(), given + 2 < 6);
+    // The button is dimmed while it has no line to show.
+    QCOMPARE(h.c()->nextLineHint->available(), given + 2 < 6);
+    QCOMPARE(h.c()->nextLineHint->opacity(), given + 2 < 6 ? 1.0 : 0.45);
     if (useNextLineHint) {
         h.c()->onHintButtonClicked();
         QCOMPARE(h.hint(), hintShown);

@@ -37,6 +37,7 @@ private slots:
     void emptyStorySaysItCannotPlay();
     void afterTheLastLineTheStoryBeginsAgain();
     void replacedTimersAreFreed();
+    void aSetStartedFromATimersOwnTick();
     void textForms();
     void onlyTheTwoLayoutStatesAreSized();
 };
@@ -196,6 +197,32 @@ void QuickmatchCoreTest::replacedTimersAreFreed()
     // One set-start timer and at most two field timers ever exist.
     QVERIFY2(h.timerObjects() <= 3, qPrintable(QString::number(h.timerObjects())));
     QVERIFY(h.platform.clock.pendingCount() <= 3);
+}
+
+void QuickmatchCoreTest::aSetStartedFromATimersOwnTick()
+{
+    SingleHarness h;
+    QPointer<Timer> ticking = h.c()->initNewFLSetTimer;
+    QVERIFY(ticking);
+    int sets = 0;
+    QObject::connect(ticking, &Timer::timer, h.c(), [&] {
+        ++sets;
+        h.c()->newSet();
+    });
+    // Its first tick starts the next set, which replaces it.
+    h.advance(AbstractQuickmatchComponent::TIME_BETWEEN_FIELD_STARTS);
+    QCOMPARE(sets, 1);
+    QCOMPARE(h.c()->currentLineNum, 1);
+    QVERIFY(h.c()->initNewFLSetTimer && h.c()->initNewFLSetTimer != ticking);
+    QVERIFY(h.c()->initNewFLSetTimer->running());
+    QVERIFY(ticking && !ticking->running() && ticking->parent() == nullptr);
+    QVERIFY2(h.timerObjects() <= 3, qPrintable(QString::number(h.timerObjects())));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ticking);
+    // The new set runs on as any other.
+    h.advance(AbstractQuickmatchComponent::TIME_BETWEEN_FIELD_STARTS);
+    QCOMPARE(sets, 1);
+    QVERIFY(h.field(0)->hasLine());
 }
 
 void QuickmatchCoreTest::textForms()

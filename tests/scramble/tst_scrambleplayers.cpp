@@ -40,6 +40,7 @@ private slots:
     void mainMenuLeavesTheGameSilentAsItStands();
 
     void twinsAndScores();
+    void writesFromQmlCannotThrow();
     void freezeOfThePresserOnly();
     void bothPlayersFrozenAtOnce();
     void lineCompletedWhileFrozen();
@@ -251,6 +252,26 @@ void ScramblePlayersTest::mainMenuLeavesTheGameSilentAsItStands()
     QCOMPARE(menu->parentItem(), h.c());
     QVERIFY(menu->isVisible());
     QVERIFY(!h.c()->buttonGroup1->isVisible());
+}
+
+void ScramblePlayersTest::writesFromQmlCannotThrow()
+{
+    MultiHarness h(story(2, 4));
+    // Scores and the streak are the game's to set.
+    QVERIFY(!h.c()->setProperty("numCorrectP1", 5));
+    QVERIFY(!h.c()->setProperty("numCorrectP2", 5));
+    QCOMPARE(h.c()->numCorrectP1(), 0);
+    SingleHarness one(story(2, 4));
+    QVERIFY(!one.c()->setProperty("currentInARow", 20));
+    QCOMPARE(one.c()->currentInARow(), 0);
+    // A player number a box cannot listen for is reported, not thrown.
+    MultiScoreDisplay *box = h.c()->player1ScoreDisplay;
+    QTest::ignoreMessage(QtWarningMsg, "Unrecognized Player Number");
+    QVERIFY(box->setProperty("playerNum", 3));
+    QCOMPARE(box->playerNum(), 3);
+    QVERIFY(box->setProperty("playerNum", 1));
+    QVERIFY(h.press(QStringLiteral("w1"), 0));
+    QCOMPARE(box->score(), 1);
 }
 
 void ScramblePlayersTest::twinsAndScores()
