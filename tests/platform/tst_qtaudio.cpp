@@ -127,7 +127,8 @@ void QtAudioTest::mp3PlaysToItsEnd()
 void QtAudioTest::stoppedChannelNeverCompletes()
 {
     QtAudioBackend audio;
-    Sound *sound = audio.createSound(QStringLiteral(PAROLINO_FIXTURES "/beep.mp3"), this);
+    // A line long enough to be stopped before its end on a loaded machine.
+    Sound *sound = audio.createSound(QStringLiteral(PAROLINO_FIXTURES "/line.mp3"), this);
     SoundChannel *channel = sound->play();
     QSignalSpy done(channel, &SoundChannel::soundComplete);
     QTest::qWait(50);
