@@ -48,8 +48,11 @@ void DrawingImage::setDrawing(const QString &folder, const QString &name)
 
 QSize DrawingImage::wantedPixels() const
 {
+    // The size on screen, through every scale of the items above it (a
+    // screen laid out at the design size and scaled to the window).
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    return QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    const QSizeF shown = mapRectToScene(QRectF(0, 0, width(), height())).size();
+    return QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio)));
 }
 
 int DrawingImage::pending()
@@ -138,6 +141,16 @@ void DrawingImage::itemChange(ItemChange change, const ItemChangeData &value)
         // Another window's scene graph holds none of this item's textures.
         setShown({}, {});
         logDrawingFrames(value.window);
+        // A new window size rescales the screens laid out at the design size;
+        // look again once the layouts have followed it.
+        disconnect(m_windowResized);
+        disconnect(m_windowResizedV);
+        if (value.window) {
+            m_windowResized = connect(value.window, &QWindow::widthChanged, this, [this] { polish(); },
+                                      Qt::QueuedConnection);
+            m_windowResizedV = connect(value.window, &QWindow::heightChanged, this, [this] { polish(); },
+                                       Qt::QueuedConnection);
+        }
     }
     if (change == ItemVisibleHasChanged && !value.boolValue)
         update();

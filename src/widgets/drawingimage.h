@@ -63,6 +63,8 @@ private:
     DrawingRasterizer::JobPtr m_job;
     QSize m_jobPixels;
     bool m_textureChanged = false;
+    QMetaObject::Connection m_windowResized;
+    QMetaObject::Connection m_windowResizedV;
 };
 
 // Logs, under the category "parolino.frames", each frame the window shows

@@ -62,6 +62,7 @@ class DrawingImageTest : public QObject
 private slots:
     void firstFrameShowsEveryDrawingWhole();
     void drawingFollowsItsShownSize();
+    void drawingInAScaledLayoutIsDrawnAtItsScreenSize();
     void hiddenDrawingGivesItsPixelsBack();
     void drawingMovedToAnotherWindowIsDrawnThere();
     void homeDrawsEachDrawingOnceAtItsFinalSize_data();
@@ -108,6 +109,31 @@ void DrawingImageTest::drawingFollowsItsShownSize()
     scene.icon->setSize(QSizeF(220.6, 192.6));
     QTRY_COMPARE(scene.icon->shownPixels(), QSize(221, 193));
     QCOMPARE(DrawingImage::pending(), 0);
+}
+
+// A screen laid out at the design size and scaled to the window: its
+// drawings are rasterized at their size on screen, again when the window's
+// size changes the scale.
+void DrawingImageTest::drawingInAScaledLayoutIsDrawnAtItsScreenSize()
+{
+    QQuickWindow window;
+    window.resize(640, 400);
+    auto *canvas = new QQuickItem(window.contentItem());
+    canvas->setSize(QSizeF(320, 200));
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    canvas->setScale(2);
+    // Parented after construction, as QML does.
+    auto *d = new DrawingImage;
+    d->setParentItem(canvas);
+    d->setParent(canvas);
+    d->setFolder(QStringLiteral("img"));
+    d->setName(QStringLiteral("reference_icon"));
+    d->setSize(QSizeF(55, 48));
+    window.show();
+    QTRY_COMPARE(d->shownPixels(), QSize(110, 96));
+    QObject::connect(&window, &QWindow::widthChanged, canvas, [&] { canvas->setScale(window.width() / 320.0); });
+    window.resize(960, 600);
+    QTRY_COMPARE(d->shownPixels(), QSize(165, 144));
 }
 
 void DrawingImageTest::hiddenDrawingGivesItsPixelsBack()
