@@ -6,8 +6,6 @@ import Parolino
 SelectPlayerComponent {
     id: panel
 
-    readonly property real k: Math.min(width / 960, height / 640)
-
     background: backdrop
     onePlayer: onePlayerDrawing
     twoPlayers: twoPlayersDrawing
@@ -24,18 +22,16 @@ SelectPlayerComponent {
         anchors.centerIn: parent
     }
 
-    Item {
+    DesignCanvas {
         id: controls
-        width: 960 * panel.k
-        height: 640 * panel.k
-        anchors.centerIn: parent
+        keepAspect: true
 
         Drawing {
             id: onePlayerDrawing
             objectName: "onePlayer"
             name: "one_player"
-            x: 136.5 * panel.k; y: 206 * panel.k
-            width: 285 * panel.k; height: 228 * panel.k
+            x: 136.5; y: 206
+            width: 285; height: 228
             touchEnabled: true
             onPressed: panel.onOnePlayerPressed()
         }
@@ -43,8 +39,8 @@ SelectPlayerComponent {
             id: twoPlayersDrawing
             objectName: "twoPlayers"
             name: "two_players"
-            x: 511.5 * panel.k; y: 206 * panel.k
-            width: 312 * panel.k; height: 228 * panel.k
+            x: 511.5; y: 206
+            width: 312; height: 228
             touchEnabled: true
             onPressed: panel.onTwoPlayersPressed()
         }

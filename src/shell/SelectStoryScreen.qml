@@ -6,8 +6,6 @@ import Parolino
 SelectStoryView {
     id: view
 
-    readonly property real k: Math.min(width / 960, height / 640)
-
     active: StackView.status === StackView.Active
     clip: true
 
@@ -24,19 +22,23 @@ SelectStoryView {
         anchors.centerIn: parent
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 28 * view.k
+    DesignCanvas {
+        keepAspect: true
 
-        Repeater {
-            model: ["the_snipe", "a_norman", "at_sea", "minuet", "the_adventures_of_walter_schnaffs"]
-            delegate: Drawing {
-                required property string modelData
-                folder: "img/titles"
-                name: modelData
-                height: (modelData === "the_adventures_of_walter_schnaffs" ? 104 : 64) * view.k
-                width: height * intrinsicSize.width / Math.max(1, intrinsicSize.height)
-                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        Column {
+            anchors.centerIn: parent
+            spacing: 28
+
+            Repeater {
+                model: ["the_snipe", "a_norman", "at_sea", "minuet", "the_adventures_of_walter_schnaffs"]
+                delegate: Drawing {
+                    required property string modelData
+                    folder: "img/titles"
+                    name: modelData
+                    height: modelData === "the_adventures_of_walter_schnaffs" ? 104 : 64
+                    width: height * intrinsicSize.width / Math.max(1, intrinsicSize.height)
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                }
             }
         }
     }
