@@ -9,8 +9,8 @@ namespace {
 
 constexpr unsigned kPlayAudioOnly = 0x2; // GST_PLAY_FLAG_AUDIO
 
-// Loads GStreamer and the plugins that play an MP3 file, so that the first
-// line pays no plugin loading.
+// Loads GStreamer and the plugins that play an MP3 file at once, so that no
+// later line pays plugin loading.
 void initGStreamer()
 {
     static const bool ready = [] {
@@ -190,10 +190,9 @@ void Playbin::handle(int generation, int type)
     }
 }
 
-PlaybinPool::PlaybinPool()
-{
-    initGStreamer();
-}
+// GStreamer loads with the first line's player (about 9 ms and 8 MB), not
+// with the game: the home screen plays no line.
+PlaybinPool::PlaybinPool() = default;
 
 std::unique_ptr<Playbin> PlaybinPool::take()
 {
