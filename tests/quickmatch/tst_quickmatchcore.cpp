@@ -306,6 +306,13 @@ void QuickmatchCoreTest::everyLineOfTheShippedScriptsOnce()
         h.c()->onFieldPressed(right);
         QCOMPARE(h.lastChannel()->sound()->path(), SingleHarness::path(h.c()->currentLineNum + 1));
     }
+    // The pause menu numbers the last line by its position, out of the
+    // script's length.
+    h.c()->enterLine(lines.last());
+    QuickmatchPauseMenu *menu = h.pause();
+    QVERIFY(menu);
+    QCOMPARE(menu->lineNumButton->lineNum(), lines.last() + 1);
+    QCOMPARE(menu->maxLine->text(), QStringLiteral("/%1").arg(real.script.size()));
 }
 
 void QuickmatchCoreTest::replacedTimersAreFreed()

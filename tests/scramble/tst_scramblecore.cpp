@@ -348,6 +348,12 @@ void ScrambleCoreTest::everyLineOfTheShippedScriptsOnce()
         h.flush();
     }
     QCOMPARE(lines, expected);
+    // The pause menu numbers the last line by its position, out of the
+    // script's length.
+    ScrambledSinglePauseMenu *menu = h.pause();
+    QVERIFY(menu);
+    QCOMPARE(menu->lineNumButton->lineNum(), expected.last() + 1);
+    QCOMPARE(menu->maxLine->text(), QStringLiteral("/%1").arg(real.script.size()));
 }
 
 QTEST_MAIN(ScrambleCoreTest)
