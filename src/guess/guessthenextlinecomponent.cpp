@@ -133,7 +133,7 @@ void GuessTheNextLineComponent::gotoLine(int n)
     const StoryScript &script = *context->movieData;
     // An empty position stands for the next line. A given line needs a line
     // after it: past the end, play starts over.
-    n = n < 0 ? -1 : storylines::nextPlayable(script, n);
+    n = storylines::nextPlayable(script, n);
     if (n < 0 || storylines::playableAfter(script, n) < 0)
         n = storylines::nextPlayable(script, 0);
     const int answer = storylines::playableAfter(script, n);
