@@ -131,7 +131,7 @@ void ReferenceComponent::onNextButtonClicked()
         gotoLine(lineNum + 1);
         return;
     }
-    // No line to reveal in a script without lines.
+    // No line to reveal when the script holds none.
     if (lineCount() == 0 || !storylines::playable(*context->movieData, lineNum))
         return;
     if (showAndNextLineButton)
