@@ -3,6 +3,7 @@
 #include "app/parolinoview.h"
 #include "core/gameerror.h"
 #include "glossary/plutils.h"
+#include "stories/storylines.h"
 #include "widgets/linetext.h"
 #include "widgets/abstractpausemenu.h"
 #include "widgets/lineaudio.h"
@@ -97,14 +98,25 @@ void GuessTheNextLineComponent::setNextLineCooldown(int value)
     m_nextLineCooldown = value;
 }
 
-bool GuessTheNextLineComponent::nextLineHintAvailable() const
+int GuessTheNextLineComponent::lineAfterGiven(int steps) const
 {
-    return lineNum >= 0 && lineNum + 2 < lineCount();
+    if (lineNum < 0 || lineCount() == 0)
+        return -1;
+    return storylines::playableAfter(*context->movieData, lineNum, steps);
 }
 
-int GuessTheNextLineComponent::drawDistractor(int n, int exclude) const
+bool GuessTheNextLineComponent::nextLineHintAvailable() const
 {
-    auto allowed = [&](int line) { return line != n && line != n + 1 && line != exclude; };
+    return lineAfterGiven(2) >= 0;
+}
+
+int GuessTheNextLineComponent::drawDistractor(int n, int answer, int exclude) const
+{
+    // Drawn over every position; an empty one is drawn again.
+    const StoryScript &script = *context->movieData;
+    auto allowed = [&](int line) {
+        return line != n && line != answer && line != exclude && storylines::playable(script, line);
+    };
     int drawsLeft = MAX_REDRAWS;
     const int line = PLUtils::drawLine(lineCount(), allowed, drawsLeft);
     return line < 0 ? SelectionArea::NO_LINE : line;
@@ -113,15 +125,18 @@ int GuessTheNextLineComponent::drawDistractor(int n, int exclude) const
 void GuessTheNextLineComponent::gotoLine(int n)
 {
     stopAudio();
-    const int count = lineCount();
-    if (count < 2) {
+    if (lineCount() == 0 || storylines::playableCount(*context->movieData) < 2) {
         for (SelectionArea *box : std::as_const(selectionAreas))
             box->setLineNum(SelectionArea::NO_LINE);
         throw GameError("a story needs two lines for a round");
     }
-    // A given line needs a line after it: past the end, play starts over.
-    if (n < 0 || n > count - 2)
-        n = 0;
+    const StoryScript &script = *context->movieData;
+    // An empty position stands for the next line. A given line needs a line
+    // after it: past the end, play starts over.
+    n = storylines::nextPlayable(script, n);
+    if (n < 0 || storylines::playableAfter(script, n) < 0)
+        n = storylines::nextPlayable(script, 0);
+    const int answer = storylines::playableAfter(script, n);
     lineNum = n;
     emit lineNumChanged();
     if (nextLineHint)
@@ -129,13 +144,13 @@ void GuessTheNextLineComponent::gotoLine(int n)
     setArea(currentLineArea, LineText::cleaned(context->movieData->at(n).targetText));
     setArea(translationHintArea, QString());
 
-    const int first = drawDistractor(n, SelectionArea::NO_LINE);
-    const int second = drawDistractor(n, first);
-    QList<int> lines{first, second, n + 1};
+    const int first = drawDistractor(n, answer, SelectionArea::NO_LINE);
+    const int second = drawDistractor(n, answer, first);
+    QList<int> lines{first, second, answer};
     const QList<int> shuffled = PLUtils::shuffleArray(lines);
     for (int i = 0; i < selectionAreas.size(); ++i) {
         selectionAreas[i]->setLineNum(shuffled[i]);
-        if (shuffled[i] == n + 1)
+        if (shuffled[i] == answer)
             correctTA = i;
     }
 
@@ -147,7 +162,8 @@ void GuessTheNextLineComponent::gotoLine(int n)
 
 void GuessTheNextLineComponent::gotoNextLine()
 {
-    gotoLine(hintUsedThisRound ? lineNum + 2 : lineNum + 1);
+    // Before the first round, and past the end, gotoLine starts at the top.
+    gotoLine(lineNum < 0 ? 0 : lineAfterGiven(hintUsedThisRound ? 2 : 1));
     hintUsedThisRound = false;
 }
 
@@ -216,12 +232,15 @@ void GuessTheNextLineComponent::onCorrectSelected()
 
     setState(SUMMARY_NO_IMAGE);
     const MovieLine &given = context->movieData->at(lineNum);
-    const MovieLine &answer = context->movieData->at(lineNum + 1);
+    const int answerLine = lineAfterGiven();
+    if (answerLine < 0)
+        throw GameError("a round without its answer line");
+    const MovieLine &answer = context->movieData->at(answerLine);
     setArea(currentLineArea, LineText::spaced(given.targetText));
     setHintText(LineText::cleaned(given.nativeText), HINT_NATIVE_COLOR);
     setArea(summaryArea0, LineText::cleaned(answer.targetText));
     setArea(summaryArea1, LineText::cleaned(answer.nativeText));
-    playLine(lineNum + 1);
+    playLine(answerLine);
 }
 
 void GuessTheNextLineComponent::hideInARow()
@@ -262,7 +281,7 @@ void GuessTheNextLineComponent::onHintButtonClicked()
     // Only a press that shows the line marks the round.
     if (inSummary() || m_nextLineCooldown != 0 || !nextLineHintAvailable())
         return;
-    setHintText(LineText::cleaned(context->movieData->at(lineNum + 2).targetText), HINT_TARGET_COLOR);
+    setHintText(LineText::cleaned(context->movieData->at(lineAfterGiven(2)).targetText), HINT_TARGET_COLOR);
     setNextLineCooldown(NEXTLINE_COOLDOWN_LENGTH);
     hintUsedThisRound = true;
 }

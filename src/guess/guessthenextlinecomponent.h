@@ -87,6 +87,9 @@ public:
     static int levelForCooldown(int cooldown);
     // The line the next-line hint would show exists.
     bool nextLineHintAvailable() const;
+    // The line `steps` lines after the given one, passing over empty
+    // positions; -1 past the end or before the first round.
+    int lineAfterGiven(int steps = 1) const;
 
     void gotoLine(int n);
     void gotoNextLine();
@@ -121,7 +124,7 @@ signals:
     void inARowPopIn(double seconds);
 
 private:
-    int drawDistractor(int n, int exclude) const;
+    int drawDistractor(int n, int answer, int exclude) const;
     void setArea(TopLineDisplay *area, const QString &html);
     void setHintText(const QString &html, uint color);
     void hideInARow();

@@ -3,6 +3,7 @@
 #include "widgets/linetext.h"
 #include "widgets/abstractpausemenu.h"
 #include "platform/timer.h"
+#include "stories/storylines.h"
 
 #include <QGuiApplication>
 
@@ -86,6 +87,11 @@ int AbstractQuickmatchComponent::lineCount() const
     return context && context->movieData ? int(context->movieData->size()) : 0;
 }
 
+bool AbstractQuickmatchComponent::cannotPlay() const
+{
+    return lineCount() == 0 || storylines::playableCount(*context->movieData) == 0;
+}
+
 LineSelector *AbstractQuickmatchComponent::field(int n) const
 {
     return n >= 0 && n < int(l2TextAreas.size()) ? l2TextAreas[n] : nullptr;
@@ -133,9 +139,11 @@ void AbstractQuickmatchComponent::newSet()
         return;
     }
 
-    int next = currentLineNum + 1;
-    if (next >= lineCount())
-        next = 0;
+    // The next line that holds one; after the last, the story begins again.
+    const StoryScript &script = *context->movieData;
+    int next = storylines::nextPlayable(script, currentLineNum + 1);
+    if (next < 0)
+        next = storylines::nextPlayable(script, 0);
     setCurrentLineNum(next);
     generateNewForeignLineNums();
 
@@ -160,12 +168,16 @@ void AbstractQuickmatchComponent::newSet()
 void AbstractQuickmatchComponent::generateNewForeignLineNums()
 {
     const int count = lineCount();
-    // A story shorter than a set gives a set of every line once.
-    const int size = std::min(NUM_ITEMS, count);
+    const StoryScript &script = *context->movieData;
+    // A story of fewer lines than a set gives a set of every line once.
+    const int size = std::min(NUM_ITEMS, storylines::playableCount(script));
     foreignLineNums.clear();
     foreignLineNums.append(currentLineNum);
     int drawsLeft = kDrawsPerSlot * NUM_ITEMS;
-    const auto unused = [this](int line) { return !foreignLineNums.contains(line); };
+    // Drawn over every position; an empty one is drawn again.
+    const auto unused = [this, &script](int line) {
+        return storylines::playable(script, line) && !foreignLineNums.contains(line);
+    };
     while (foreignLineNums.size() < size)
         foreignLineNums.append(PLUtils::drawLine(count, unused, drawsLeft));
     QList<int> copy = foreignLineNums;

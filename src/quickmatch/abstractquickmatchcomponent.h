@@ -112,7 +112,7 @@ public:
     int lineCount() const;
     void setCurrentLineNum(int n);
     // The story holds no line to play.
-    bool cannotPlay() const { return lineCount() == 0; }
+    bool cannotPlay() const;
 
     // What the pause menu needs: the line played, and a set at any line.
     int currentLine() const override { return currentLineNum; }

@@ -8,6 +8,7 @@
 #include "widgets/lineaudio.h"
 #include "widgets/scaletextarea.h"
 #include "platform/timer.h"
+#include "stories/storylines.h"
 
 namespace parolino {
 
@@ -99,6 +100,11 @@ void ReferenceComponent::gotoLine(int n)
         killAnyRunningTimersAndSounds();
     if (n < 0 || n >= lineCount())
         return;
+    // An empty position stands for the next line; past the last line there
+    // is nothing to enter.
+    n = storylines::nextPlayable(*context->movieData, n);
+    if (n < 0)
+        return;
     requireSetUp();
     setLineNum(n);
     audio->load(n);
@@ -125,8 +131,8 @@ void ReferenceComponent::onNextButtonClicked()
         gotoLine(lineNum + 1);
         return;
     }
-    // No line to reveal in an empty script.
-    if (lineNum >= lineCount())
+    // No line to reveal when the script holds none.
+    if (lineCount() == 0 || !storylines::playable(*context->movieData, lineNum))
         return;
     if (showAndNextLineButton)
         showAndNextLineButton->setState(ShowVSNextLineButton::NEXT);

@@ -4,6 +4,7 @@
 #include "core/gameerror.h"
 #include "glossary/plutils.h"
 #include "platform/audio.h"
+#include "stories/storylines.h"
 #include "widgets/lineaudio.h"
 #include "widgets/linetext.h"
 #include "widgets/abstractpausemenu.h"
@@ -62,14 +63,20 @@ void ScrambleAbstractComponent::gotoLine(int n)
     if (n < 0 || n >= count)
         return;
     const StoryScript &script = *context->movieData;
+    // Empty positions are passed over; past the last line there is nothing
+    // to enter.
+    n = storylines::nextPlayable(script, n);
+    if (n < 0)
+        return;
     // Skip rule: a line of one part is passed over. Past the story's end
     // there is nothing to enter, so a run of such lines that ends the story
     // ends it on its last line, played as it stands.
-    while (n < count - 1 && storedParts(script[n].targetText) < 2)
-        ++n;
+    for (int after = storylines::playableAfter(script, n); after >= 0 && storedParts(script[n].targetText) < 2;
+         after = storylines::playableAfter(script, n))
+        n = after;
 
     if (nextLineButton)
-        nextLineButton->setVisible(n != count - 1);
+        nextLineButton->setVisible(storylines::playableAfter(script, n) >= 0);
     stopAudio();
     setLineNum(n);
     numWordsThisRound = 0;
@@ -287,7 +294,7 @@ void ScrambleAbstractComponent::removeAllButtons()
 void ScrambleAbstractComponent::nextButtonClicked()
 {
     // The story's last line has no next one to go to.
-    if (lineNum + 1 >= lineCount())
+    if (lineCount() == 0 || storylines::playableAfter(*context->movieData, lineNum) < 0)
         return;
     removeAllButtons();
     gotoLine(lineNum + 1);

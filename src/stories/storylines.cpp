@@ -1,5 +1,7 @@
 #include "stories/storylines.h"
 
+#include <algorithm>
+
 namespace parolino::storylines {
 
 bool playable(const StoryScript &script, int index)
@@ -21,6 +23,11 @@ int playableAfter(const StoryScript &script, int index, int steps)
     for (int n = 0; n < steps && at >= 0; ++n)
         at = nextPlayable(script, at + 1);
     return at;
+}
+
+int playableCount(const StoryScript &script)
+{
+    return int(std::count_if(script.cbegin(), script.cend(), [](const MovieLine &l) { return !l.isEmptyPosition(); }));
 }
 
 QList<int> playableIndices(const StoryScript &script)

@@ -15,6 +15,8 @@ bool playable(const StoryScript &script, int index);
 int nextPlayable(const StoryScript &script, int from);
 // The playable index `steps` playable lines after `index`, or -1 past the end.
 int playableAfter(const StoryScript &script, int index, int steps = 1);
+// How many positions hold a line.
+int playableCount(const StoryScript &script);
 // Every playable index, in order.
 QList<int> playableIndices(const StoryScript &script);
 

@@ -1,6 +1,7 @@
 #include "guess/guessharness.h"
 #include "core/gameerror.h"
 #include "glossary/plutils.h"
+#include "support/realstories.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -100,6 +101,10 @@ private slots:
     void shortStories_data();
     void shortStories();
     void storyOfOneLineHasNoRound();
+    void roundsPassOverEmptyPositions_data();
+    void roundsPassOverEmptyPositions();
+    void everyLineOfTheShippedScriptsOnce_data();
+    void everyLineOfTheShippedScriptsOnce();
     void rightPickSwapsGivenAudioForAnswerAudio();
     void roundFromTheSummaryStartsSilent();
     void storyWithoutAudioPlaysNothing();
@@ -552,6 +557,131 @@ void GuessComponentTest::storyOfOneLineHasNoRound()
     }
     QCOMPARE(h.c()->numIncorrect + h.c()->numCorrect, 0);
     QVERIFY(h.platform.audio.createdSounds.isEmpty());
+}
+
+namespace {
+
+// floor(random * 10) gives `index`.
+double drawOf(int index)
+{
+    return (index + 0.5) / 10;
+}
+
+// Neither candidate box nor the answer stands on an empty position.
+void checkCandidates(GuessHarness &h, const StoryScript &script)
+{
+    const int n = h.c()->lineNum;
+    const int answer = storylines::playableAfter(script, n);
+    QVERIFY(storylines::playable(script, n));
+    const QList<int> lines = h.candidates();
+    QCOMPARE(lines.at(h.c()->correctTA), answer);
+    QCOMPARE(lines.count(answer), 1);
+    QVERIFY(!lines.contains(n));
+    for (int line : lines)
+        if (line != SelectionArea::NO_LINE)
+            QVERIFY2(storylines::playable(script, line), qPrintable(QStringLiteral("candidate %1").arg(line)));
+}
+
+} // namespace
+
+void GuessComponentTest::roundsPassOverEmptyPositions_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("entered");         // the line asked for, as the change-line list does
+    QTest::addColumn<QList<double>>("draws"); // that round's distractor draws
+    QTest::addColumn<bool>("useNextLineHint");
+    QTest::addColumn<int>("given");
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::addColumn<QString>("hintShown");
+    QTest::addColumn<int>("nextGiven");
+
+    // Lines at 0, 1, 3, 6, 7 and 9 of ten positions; holes drawn are drawn
+    // again. Seven positions: 0.05 draws 0, 0.65 draws 4, and no line is
+    // left for the second distractor.
+    const QString holes = QStringLiteral("xx.x..xx.x");
+    const QList<double> draws{drawOf(2), drawOf(5), drawOf(0), drawOf(8), drawOf(9)};
+    QTest::newRow("the answer across a hole") << holes << 1 << draws << false << 1 << QList<int>{0, 9, 3} << QString() << 3;
+    QTest::newRow("the hint across holes") << holes << 1 << draws << true << 1 << QList<int>{0, 9, 3}
+                                           << QStringLiteral("cible 7") << 6;
+    QTest::newRow("entered at a hole") << holes << 4 << QList<double>{drawOf(4), drawOf(3), drawOf(8), drawOf(1)} << false
+                                       << 6 << QList<int>{3, 1, 7} << QString() << 7;
+    QTest::newRow("last round wraps, no line to hint") << holes << 7 << QList<double>{drawOf(0), drawOf(1)} << true << 7
+                                                       << QList<int>{0, 1, 9} << QString() << 0;
+    QTest::newRow("hint onto the last line, then wraps") << holes << 6 << QList<double>{drawOf(0), drawOf(1)} << true << 6
+                                                         << QList<int>{0, 1, 7} << QStringLiteral("cible 10") << 0;
+    QTest::newRow("the last line starts over") << holes << 9 << QList<double>{drawOf(6), drawOf(3)} << false << 0
+                                               << QList<int>{6, 3, 1} << QString() << 1;
+    QTest::newRow("holes open and end the story") << QStringLiteral("..xxx..") << -1
+                                                  << QList<double>{0.05, 0.65} << false << 2
+                                                  << QList<int>{4, SelectionArea::NO_LINE, 3} << QString() << 3;
+}
+
+void GuessComponentTest::roundsPassOverEmptyPositions()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, entered);
+    QFETCH(QList<double>, draws);
+    QFETCH(bool, useNextLineHint);
+    QFETCH(int, given);
+    QFETCH(QList<int>, boxes);
+    QFETCH(QString, hintShown);
+    QFETCH(int, nextGiven);
+
+    const StoryScript script = holedScript(pattern);
+    GuessHarness h(script);
+    // The first round opens on the first line that holds one.
+    QCOMPARE(h.c()->lineNum, storylines::nextPlayable(script, 0));
+    QCOMPARE(h.platform.audio.createdSounds.last(), GuessHarness::path(h.c()->lineNum + 1));
+    checkCandidates(h, script);
+
+    Installed<DrawQueue> queue;
+    queue.values = draws;
+    for (int i = 0; i < 3; ++i)
+        queue.values.append(0.0); // the shuffle keeps the order drawn
+    h.c()->gotoLine(entered);
+    QCOMPARE(h.c()->lineNum, given);
+    QCOMPARE(h.given(), QStringLiteral("cible %1").arg(given + 1));
+    QCOMPARE(h.candidates(), boxes);
+    checkCandidates(h, script);
+    QCOMPARE(h.c()->nextLineHintAvailable(), !hintShown.isEmpty() || !useNextLineHint);
+    if (useNextLineHint) {
+        h.c()->onHintButtonClicked();
+        QCOMPARE(h.hint(), hintShown);
+    }
+    const int answer = storylines::playableAfter(script, given);
+    h.c()->onSelectionMade(h.c()->correctTA);
+    QCOMPARE(h.c()->summaryArea0->text(), QStringLiteral("cible %1").arg(answer + 1));
+    QCOMPARE(h.lastChannel()->sound()->path(), GuessHarness::path(answer + 1));
+    h.c()->onSummaryContinueClicked();
+    QCOMPARE(h.c()->lineNum, nextGiven);
+    checkCandidates(h, script);
+}
+
+void GuessComponentTest::everyLineOfTheShippedScriptsOnce_data()
+{
+    realStoryRows();
+}
+
+void GuessComponentTest::everyLineOfTheShippedScriptsOnce()
+{
+    QFETCH(QString, story);
+    const GlossRestorer restore;
+    const RealStory real = realStory(story);
+    GuessHarness h(real.script);
+    real.configure(*h.app);
+    SeededDraws seeded(20270102);
+    // Every line that has a line after it is a given line once, then play
+    // starts over.
+    QList<int> expected = storylines::playableIndices(real.script);
+    expected.last() = expected.first();
+    for (int expectedGiven : std::as_const(expected)) {
+        QCOMPARE(h.c()->lineNum, expectedGiven);
+        checkCandidates(h, real.script);
+        const int answer = storylines::playableAfter(real.script, expectedGiven);
+        h.c()->onSelectionMade(h.c()->correctTA);
+        QCOMPARE(h.lastChannel()->sound()->path(), GuessHarness::path(answer + 1));
+        h.c()->onSummaryContinueClicked();
+    }
 }
 
 void GuessComponentTest::rightPickSwapsGivenAudioForAnswerAudio()

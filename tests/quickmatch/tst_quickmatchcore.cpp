@@ -1,7 +1,9 @@
 #include "quickmatch/quickmatchharness.h"
 #include "platform/timer.h"
+#include "support/realstories.h"
 
 #include <QGuiApplication>
+#include <random>
 
 using namespace parolino;
 using namespace parolino::test;
@@ -36,6 +38,10 @@ private slots:
     void lineSetsHoldTheLineToMatchAndDistinctLines();
     void emptyStorySaysItCannotPlay();
     void afterTheLastLineTheStoryBeginsAgain();
+    void setsPassOverEmptyPositions_data();
+    void setsPassOverEmptyPositions();
+    void everyLineOfTheShippedScriptsOnce_data();
+    void everyLineOfTheShippedScriptsOnce();
     void replacedTimersAreFreed();
     void aSetStartedFromATimersOwnTick();
     void textForms();
@@ -185,6 +191,128 @@ void QuickmatchCoreTest::afterTheLastLineTheStoryBeginsAgain()
     h.c()->newSet();
     QCOMPARE(h.c()->currentLineNum, 0);
     QCOMPARE(h.c()->foreignLineNums.first(), 0);
+}
+
+namespace {
+
+// floor(random * count) gives `index`.
+double drawOf(int index, int count)
+{
+    return (index + 0.5) / count;
+}
+
+// What every set of a script with holes keeps to: the line to match and
+// the lines drawn hold lines, distinct, as many as a set takes or the story
+// has; the fields offer only those.
+template <typename Harness>
+void checkSet(Harness &h, const StoryScript &script)
+{
+    const QList<int> drawn = h.c()->foreignLineNums;
+    QCOMPARE(drawn.size(), std::min(AbstractQuickmatchComponent::NUM_ITEMS, storylines::playableCount(script)));
+    QCOMPARE(drawn.first(), h.c()->currentLineNum);
+    for (int index : drawn)
+        QVERIFY2(storylines::playable(script, index), qPrintable(QStringLiteral("drew position %1").arg(index)));
+    QCOMPARE(QSet<int>(drawn.cbegin(), drawn.cend()).size(), drawn.size());
+    h.advance(2000 + 2000);
+    for (int f = 0; f < 2; ++f)
+        QVERIFY(drawn.contains(h.field(f)->lineNum()));
+}
+
+} // namespace
+
+void QuickmatchCoreTest::setsPassOverEmptyPositions_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QList<double>>("draws");  // for the first set's distractors
+    QTest::addColumn<QList<int>>("firstSet");  // as drawn
+    QTest::addColumn<QList<int>>("toMatch");   // the line to match, set after set
+
+    // Positions 1 and 4 are drawn first and drawn again.
+    QTest::newRow("holes drawn again")
+        << "x.xx.xxxx"
+        << QList<double>{drawOf(1, 9), drawOf(4, 9), drawOf(2, 9), drawOf(3, 9), drawOf(5, 9), drawOf(6, 9), drawOf(7, 9)}
+        << QList<int>{0, 2, 3, 5, 6, 7} << QList<int>{0, 2, 3, 5, 6, 7, 8, 0};
+    // Three lines in five positions: a set of the three.
+    QTest::newRow("fewer lines than a set, more positions")
+        << "x.x.x" << QList<double>{drawOf(1, 5), drawOf(4, 5), drawOf(3, 5), drawOf(2, 5)} << QList<int>{0, 4, 2}
+        << QList<int>{0, 2, 4, 0};
+    QTest::newRow("holes open and end the story")
+        << "..xxxxxxx.." << QList<double>{drawOf(0, 11), drawOf(3, 11), drawOf(10, 11), drawOf(4, 11),
+                                          drawOf(5, 11), drawOf(6, 11), drawOf(7, 11)}
+        << QList<int>{2, 3, 4, 5, 6, 7} << QList<int>{2, 3, 4, 5, 6, 7, 8, 2};
+}
+
+void QuickmatchCoreTest::setsPassOverEmptyPositions()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QList<double>, draws);
+    QFETCH(QList<int>, firstSet);
+    QFETCH(QList<int>, toMatch);
+    const StoryScript script = holedScript(pattern);
+    QList<double> values = draws;
+    for (int i = 0; i < AbstractQuickmatchComponent::NUM_ITEMS; ++i)
+        values.append(0.0); // the shuffle keeps the drawn order
+    SingleHarness h(script, false);
+    h.platform.random.script(values);
+    h.c()->enterLine(storylines::nextPlayable(script, 0)); // the same first set, under the scripted draws
+    QCOMPARE(h.c()->foreignLineNums, firstSet);
+    for (qsizetype set = 0; set < toMatch.size(); ++set) {
+        if (set > 0)
+            h.c()->onNextButtonClicked();
+        QCOMPARE(h.c()->currentLineNum, toMatch[set]);
+        QCOMPARE(h.native(), QStringLiteral("native %1").arg(toMatch[set] + 1));
+        checkSet(h, script);
+    }
+}
+
+void QuickmatchCoreTest::everyLineOfTheShippedScriptsOnce_data()
+{
+    realStoryRows();
+}
+
+void QuickmatchCoreTest::everyLineOfTheShippedScriptsOnce()
+{
+    QFETCH(QString, story);
+    const GlossRestorer restore;
+    const RealStory real = realStory(story);
+    std::minstd_rand generator(7);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    auto someDraws = [&] {
+        QList<double> values;
+        for (int i = 0; i < 40; ++i)
+            values.append(uniform(generator));
+        return values;
+    };
+    SingleHarness h(real.script, false);
+    real.configure(*h.app);
+    const QList<int> lines = storylines::playableIndices(real.script);
+    for (qsizetype set = 0; set <= lines.size(); ++set) {
+        h.platform.random.script(someDraws());
+        if (set > 0)
+            h.c()->onNextButtonClicked();
+        // Through the story once, then from its start again.
+        QCOMPARE(h.c()->currentLineNum, lines[set % lines.size()]);
+        checkSet(h, real.script);
+        // The line to match comes up by 11 s; a pick of it plays its audio.
+        int right = -1;
+        for (int ms = 4000; right < 0 && ms <= 11000; ms += 500) {
+            for (int f = 0; f < 2; ++f)
+                if (h.field(f)->hasLine() && h.field(f)->isCorrect)
+                    right = f;
+            if (right < 0)
+                h.advance(500);
+        }
+        QVERIFY(right >= 0);
+        h.c()->onFieldPressed(right);
+        QCOMPARE(h.lastChannel()->sound()->path(), SingleHarness::path(h.c()->currentLineNum + 1));
+    }
+    // The pause menu numbers the last line by its position, out of the
+    // script's length.
+    h.c()->enterLine(lines.last());
+    QuickmatchPauseMenu *menu = h.pause();
+    QVERIFY(menu);
+    QCOMPARE(menu->lineNumButton->lineNum(), lines.last() + 1);
+    QCOMPARE(menu->maxLine->text(), QStringLiteral("/%1").arg(real.script.size()));
 }
 
 void QuickmatchCoreTest::replacedTimersAreFreed()

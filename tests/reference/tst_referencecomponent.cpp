@@ -1,5 +1,6 @@
 #include "reference/referenceharness.h"
 #include "reference/referenceswitches.h"
+#include "support/realstories.h"
 
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -104,6 +105,10 @@ private slots:
     void pauseMenuShowsTheLineNumber();
     void changeLineListOpensOnTheCurrentLineAndStartsNothing();
     void changeLineListPassesOverEmptyPositions();
+    void stepsPassOverEmptyPositions_data();
+    void stepsPassOverEmptyPositions();
+    void everyLineOfTheShippedScriptsOnce_data();
+    void everyLineOfTheShippedScriptsOnce();
     void choosingLinesEntersEachAtOnce_data();
     void choosingLinesEntersEachAtOnce();
     void listOpenedWithoutAChoiceStillRestoresThePause();
@@ -672,6 +677,110 @@ void ReferenceComponentTest::changeLineListPassesOverEmptyPositions()
     menu->spinnerList->settle(2);
     QCOMPARE(h.c()->lineNum, 4);
     QCOMPARE(h.lastChannel()->sound()->path(), ReferenceHarness::path(5));
+}
+
+namespace {
+
+// Moves the screen past its current line as its mode and order do.
+void stepOn(ReferenceHarness &h, Mode mode, Order order)
+{
+    const int number = h.c()->lineNum + 1;
+    if (mode == Manual) {
+        h.c()->onShowAndNextLineButtonPressed();
+        h.c()->onShowAndNextLineButtonPressed();
+    } else if (order == TargetFirst) {
+        if (FakeChannel *ch = h.channelOf(number))
+            ch->finish();
+        h.advance(4000 + 6000);
+    } else {
+        h.advance(8000);
+        if (FakeChannel *ch = h.channelOf(number))
+            ch->finish();
+        h.advance(2000);
+    }
+}
+
+// The lines entered from the current one on, each step once, until one
+// stays.
+QList<int> linesUntilTheEnd(ReferenceHarness &h, Mode mode, Order order)
+{
+    QList<int> lines{h.c()->lineNum};
+    for (qsizetype step = 0; step <= h.app->movieData->size(); ++step) {
+        stepOn(h, mode, order);
+        if (h.c()->lineNum == lines.last())
+            break;
+        lines.append(h.c()->lineNum);
+    }
+    return lines;
+}
+
+} // namespace
+
+void ReferenceComponentTest::stepsPassOverEmptyPositions_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<Order>("order");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("entered"); // the index asked for once the screen is set up
+    QTest::addColumn<QList<int>>("lines");
+
+    const QList<int> across{0, 2, 3, 6};
+    QTest::newRow("manual, target first") << Manual << TargetFirst << "x.xx..x" << 0 << across;
+    QTest::newRow("manual, native first") << Manual << NativeFirst << "x.xx..x" << 0 << across;
+    QTest::newRow("auto, target first") << Auto << TargetFirst << "x.xx..x" << 0 << across;
+    QTest::newRow("auto, native first") << Auto << NativeFirst << "x.xx..x" << 0 << across;
+    QTest::newRow("asked for a hole") << Manual << TargetFirst << "x.xx..x" << 4 << QList<int>{6};
+    QTest::newRow("script opens with holes") << Auto << TargetFirst << "..xx" << 0 << QList<int>{2, 3};
+    QTest::newRow("holes end the script") << Auto << NativeFirst << "xx.." << 0 << QList<int>{0, 1};
+    QTest::newRow("holes end the script, manual") << Manual << TargetFirst << "xx.." << 0 << QList<int>{0, 1};
+}
+
+void ReferenceComponentTest::stepsPassOverEmptyPositions()
+{
+    QFETCH(Mode, mode);
+    QFETCH(Order, order);
+    QFETCH(QString, pattern);
+    QFETCH(int, entered);
+    QFETCH(QList<int>, lines);
+
+    ReferenceHarness h(holedScript(pattern));
+    setUp(h, mode, order);
+    if (entered != 0)
+        h.c()->gotoLine(entered);
+    const qsizetype firstSound = h.platform.audio.createdSounds.size() - 1;
+    QCOMPARE(linesUntilTheEnd(h, mode, order), lines);
+
+    // Each line's own audio, numbered by its position, and none of a hole.
+    QStringList paths;
+    for (int index : lines)
+        paths << ReferenceHarness::path(index + 1);
+    QCOMPARE(h.platform.audio.createdSounds.mid(firstSound), paths);
+    const int last = lines.last();
+    QCOMPARE(h.top(), order == TargetFirst ? QStringLiteral("cible %1").arg(last + 1)
+                                           : QStringLiteral("native %1").arg(last + 1));
+    QCOMPARE(h.bottom(), order == TargetFirst ? QStringLiteral("native %1").arg(last + 1)
+                                              : QStringLiteral("cible %1").arg(last + 1));
+    QCOMPARE(h.runningTimers(), 0);
+}
+
+void ReferenceComponentTest::everyLineOfTheShippedScriptsOnce_data()
+{
+    realStoryRows();
+}
+
+void ReferenceComponentTest::everyLineOfTheShippedScriptsOnce()
+{
+    QFETCH(QString, story);
+    const RealStory real = realStory(story);
+    ReferenceHarness h(real.script, real.language);
+    h.app->usesLatinAlphabet = real.latin;
+    setUp(h, Manual, TargetFirst);
+    QCOMPARE(linesUntilTheEnd(h, Manual, TargetFirst), storylines::playableIndices(real.script));
+    QStringList paths;
+    for (int index : storylines::playableIndices(real.script))
+        paths << ReferenceHarness::path(index + 1);
+    // The first line was entered twice: as the screen opened and by the switch.
+    QCOMPARE(h.platform.audio.createdSounds.mid(1), paths);
 }
 
 void ReferenceComponentTest::choosingLinesEntersEachAtOnce_data()

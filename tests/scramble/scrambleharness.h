@@ -29,13 +29,19 @@ class ScrambleHarness : public ScreenHarness<Component, ScramblePauseMenu<Compon
     static constexpr bool single = std::is_same_v<Component, ScrambleSinglePlayerComponent>;
 
 public:
-    explicit ScrambleHarness(const StoryScript &script, bool hasAudio = true)
+    // `configure` sets anything else before the playfield is made.
+    explicit ScrambleHarness(const StoryScript &script, bool hasAudio = true,
+                             const std::function<void(Parolino &)> &configure = {})
         : Base(script, {.viewName = QStringLiteral("ScrambleView"),
                         .layout = QUrl(single ? QStringLiteral("qrc:/Parolino/scramble/ScrambleSinglePlayfield.qml")
                                               : QStringLiteral("qrc:/Parolino/scramble/ScrambleMultiPlayfield.qml")),
                         .hasAudio = hasAudio,
                         .language = Parolino::FRENCH,
-                        .configure = [](Parolino &app) { app.imageURLBase = QStringLiteral("./img/test."); }})
+                        .configure = [configure](Parolino &app) {
+                            app.imageURLBase = QStringLiteral("./img/test.");
+                            if (configure)
+                                configure(app);
+                        }})
     {
     }
 

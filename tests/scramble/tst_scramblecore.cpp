@@ -1,4 +1,6 @@
 #include "scramble/scrambleharness.h"
+#include "support/realstories.h"
+#include "widgets/linetext.h"
 
 #include <QTest>
 
@@ -25,6 +27,10 @@ private slots:
     void nextLineInTheMiddleStartsFresh();
     void scenePictureFollowsTheOverride_data();
     void scenePictureFollowsTheOverride();
+    void stepsPassOverEmptyPositions_data();
+    void stepsPassOverEmptyPositions();
+    void everyLineOfTheShippedScriptsOnce_data();
+    void everyLineOfTheShippedScriptsOnce();
 };
 
 void ScrambleCoreTest::melodyNotesInOrderDespiteWrongPresses_data()
@@ -252,6 +258,102 @@ void ScrambleCoreTest::scenePictureFollowsTheOverride()
     QCOMPARE(h.c()->movieImageDisplay->source(), QString());
     h.c()->nextButtonClicked();
     QCOMPARE(h.c()->movieImageDisplay->source(), source);
+}
+
+void ScrambleCoreTest::stepsPassOverEmptyPositions_data()
+{
+    QTest::addColumn<QStringList>("targets"); // "" an empty position
+    QTest::addColumn<int>("enter");           // entered as the change-line list does, or -1
+    QTest::addColumn<QList<int>>("lines");    // the lines the next-line button goes through
+
+    QTest::newRow("across a hole") << QStringList{"a b", "c d", "", "e f"} << -1 << QList<int>{0, 1, 3};
+    QTest::newRow("a hole, then a one-part line") << QStringList{"a b", "", "seul", "c d"} << -1 << QList<int>{0, 3};
+    QTest::newRow("a one-part line, then a hole") << QStringList{"a b", "seul", "", "c d"} << -1 << QList<int>{0, 3};
+    QTest::newRow("entered at a hole") << QStringList{"a b", "c d", "", "", "e f"} << 2 << QList<int>{4};
+    QTest::newRow("opens with a hole") << QStringList{"", "a b", "c d"} << -1 << QList<int>{1, 2};
+    QTest::newRow("holes end the story") << QStringList{"a b", "c d", "", ""} << -1 << QList<int>{0, 1};
+    QTest::newRow("a one-part line before the closing holes")
+        << QStringList{"a b", "seul", "", ""} << -1 << QList<int>{0, 1};
+}
+
+void ScrambleCoreTest::stepsPassOverEmptyPositions()
+{
+    QFETCH(QStringList, targets);
+    QFETCH(int, enter);
+    QFETCH(QList<int>, lines);
+    StoryScript script;
+    for (const QString &t : targets) {
+        MovieLine record = line(QStringLiteral("native ") + t, t);
+        record.imageOverride = std::nullopt; // the picture numbered like the line
+        script.append(t.isEmpty() ? MovieLine{} : record);
+    }
+    SingleHarness h(script);
+    if (enter >= 0) {
+        h.c()->removeAllButtons();
+        h.c()->gotoLine(enter);
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            h.c()->nextButtonClicked();
+        const int index = lines[i];
+        QCOMPARE(h.c()->lineNum, index);
+        QCOMPARE(h.top(), QStringLiteral("native ") + targets[index]);
+        QCOMPARE(h.labels(), targets[index].split(QLatin1Char(' ')));
+        QCOMPARE(h.c()->nextLineButton->isVisible(), i + 1 < lines.size());
+        // Picture and audio keep the line's own number.
+        QCOMPARE(h.c()->movieImageDisplay->source(), QStringLiteral("./img/test.%1.jpg").arg(index + 1));
+        QCOMPARE(h.platform.audio.createdSounds.last(), SingleHarness::path(index + 1));
+    }
+    // Nothing follows the last line.
+    h.c()->nextButtonClicked();
+    QCOMPARE(h.c()->lineNum, lines.last());
+}
+
+void ScrambleCoreTest::everyLineOfTheShippedScriptsOnce_data()
+{
+    realStoryRows();
+}
+
+void ScrambleCoreTest::everyLineOfTheShippedScriptsOnce()
+{
+    QFETCH(QString, story);
+    const GlossRestorer restore;
+    const RealStory real = realStory(story);
+    SingleHarness h(real.script, true, [&real](Parolino &app) { real.configure(app); });
+    // Every line that holds one and is not passed over for a single part.
+    QList<int> expected;
+    for (int index : storylines::playableIndices(real.script))
+        if (real.script[index].targetText.split(QLatin1Char(' ')).size() >= 2)
+            expected.append(index);
+    QList<int> lines;
+    for (qsizetype step = 0; step <= real.script.size(); ++step) {
+        const int index = h.c()->lineNum;
+        if (!lines.isEmpty() && lines.last() == index)
+            break;
+        lines.append(index);
+        // Shown as HTML: runs of spaces fall together.
+        QCOMPARE(h.top().simplified(), real.script[index].nativeText.simplified());
+        QCOMPARE(h.platform.audio.createdSounds.last(), SingleHarness::path(index + 1));
+        // A wrong press looks up its gloss under the story's own keys; then
+        // the line is rebuilt in order.
+        const QStringList order = h.c()->wordsInOriginalOrder;
+        const QString wrong = LineText::spaced(order.last());
+        if (wrong != LineText::spaced(order.first()))
+            QVERIFY(h.press(wrong));
+        for (const QString &chunk : order)
+            QVERIFY2(h.press(LineText::spaced(chunk)), qPrintable(QStringLiteral("line %1").arg(index + 1)));
+        QCOMPARE(h.c()->wordsCorrectThisRound, h.c()->numWordsThisRound);
+        QCOMPARE(h.lastChannel()->sound()->path(), SingleHarness::path(index + 1));
+        h.c()->nextButtonClicked();
+        h.flush();
+    }
+    QCOMPARE(lines, expected);
+    // The pause menu numbers the last line by its position, out of the
+    // script's length.
+    ScrambledSinglePauseMenu *menu = h.pause();
+    QVERIFY(menu);
+    QCOMPARE(menu->lineNumButton->lineNum(), expected.last() + 1);
+    QCOMPARE(menu->maxLine->text(), QStringLiteral("/%1").arg(real.script.size()));
 }
 
 QTEST_MAIN(ScrambleCoreTest)

@@ -32,12 +32,13 @@ void StoryLinesTest::steps_data()
     QTest::addColumn<int>("after");     // playableAfter(from)
     QTest::addColumn<int>("afterTwo");  // playableAfter(from, 2)
     QTest::addColumn<QList<int>>("all");
-    QTest::newRow("no holes") << "xxxx" << 1 << 1 << 2 << 3 << QList<int>{0, 1, 2, 3};
-    QTest::newRow("across a hole") << "xx.x" << 1 << 1 << 3 << -1 << QList<int>{0, 1, 3};
-    QTest::newRow("from a hole") << "x..xx" << 1 << 3 << 3 << 4 << QList<int>{0, 3, 4};
-    QTest::newRow("holes at the end") << "xx.." << 1 << 1 << -1 << -1 << QList<int>{0, 1};
-    QTest::newRow("past the end") << "xx" << 5 << -1 << -1 << -1 << QList<int>{0, 1};
-    QTest::newRow("empty script") << "" << 0 << -1 << -1 << -1 << QList<int>{};
+    QTest::addColumn<int>("count");     // playableCount
+    QTest::newRow("no holes") << "xxxx" << 1 << 1 << 2 << 3 << QList<int>{0, 1, 2, 3} << 4;
+    QTest::newRow("across a hole") << "xx.x" << 1 << 1 << 3 << -1 << QList<int>{0, 1, 3} << 3;
+    QTest::newRow("from a hole") << "x..xx" << 1 << 3 << 3 << 4 << QList<int>{0, 3, 4} << 3;
+    QTest::newRow("holes at the end") << "xx.." << 1 << 1 << -1 << -1 << QList<int>{0, 1} << 2;
+    QTest::newRow("past the end") << "xx" << 5 << -1 << -1 << -1 << QList<int>{0, 1} << 2;
+    QTest::newRow("empty script") << "" << 0 << -1 << -1 << -1 << QList<int>{} << 0;
 }
 
 void StoryLinesTest::steps()
@@ -49,6 +50,7 @@ void StoryLinesTest::steps()
     QTEST(storylines::playableAfter(script, from), "after");
     QTEST(storylines::playableAfter(script, from, 2), "afterTwo");
     QTEST(storylines::playableIndices(script), "all");
+    QTEST(storylines::playableCount(script), "count");
 }
 
 QTEST_GUILESS_MAIN(StoryLinesTest)

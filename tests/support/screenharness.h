@@ -27,6 +27,18 @@ inline StoryScript plainScript(int count)
     return script;
 }
 
+// A script as a pattern: 'x' a line ("native N" / "cible_N" for line
+// number N, counting every position), '.' an empty position.
+inline StoryScript holedScript(const QString &pattern)
+{
+    StoryScript script;
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        script.append(pattern[i] == QLatin1Char('x')
+                          ? line(QStringLiteral("native %1").arg(i + 1), QStringLiteral("cible_%1").arg(i + 1))
+                          : MovieLine{});
+    return script;
+}
+
 // What a mode sets before its layout is created: components draw random
 // numbers and load audio while they are made.
 struct ScreenSetup {
