@@ -176,7 +176,8 @@ public:
     QtEffect(const QString &name, const QString &resource, QObject *parent)
         : Effect(parent), m_name(name), m_source(resource)
     {
-        grow();
+        // Voices are made as plays need them: a bank of forty effects, most
+        // of them never heard on a given screen, costs no memory up front.
     }
 
     QString name() const override { return m_name; }
