@@ -92,8 +92,6 @@ void SelectionArea::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-TopLineDisplay::TopLineDisplay(QQuickItem *parent) : QQuickItem(parent) {}
-
 QString TopLineDisplay::text() const
 {
     return textArea ? textArea->text() : QString();

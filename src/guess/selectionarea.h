@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/linedisplay.h"
+
 #include "widgets/scaletextarea.h"
 
 #include <QQuickItem>
@@ -64,23 +66,17 @@ private:
 };
 
 // A framed line of fitted text over top_line_display; takes no touch.
-class TopLineDisplay : public QQuickItem
+class TopLineDisplay : public LineDisplay
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(parolino::ScaleTextArea *textArea MEMBER textArea NOTIFY controlsChanged)
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    explicit TopLineDisplay(QQuickItem *parent = nullptr);
-
-    ScaleTextArea *textArea = nullptr;
+    using LineDisplay::LineDisplay;
 
     QString text() const;
     void setText(const QString &html);
-
-signals:
-    void controlsChanged();
 };
 
 } // namespace parolino

@@ -98,9 +98,4 @@ void LineSelector::mousePressEvent(QMouseEvent *event)
     emit pressed();
 }
 
-LineDisplayText::LineDisplayText(QQuickItem *parent) : QQuickItem(parent)
-{
-    setAcceptedMouseButtons(Qt::NoButton);
-}
-
 } // namespace parolino

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/linedisplay.h"
+
 #include "widgets/scaletextarea.h"
 
 #include <QPointer>
@@ -73,19 +75,13 @@ private:
 };
 
 // The native-line box: the native text of the line to match.
-class LineDisplayText : public QQuickItem
+class LineDisplayText : public LineDisplay
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(parolino::ScaleTextArea *textArea MEMBER textArea NOTIFY controlsChanged)
 
 public:
-    explicit LineDisplayText(QQuickItem *parent = nullptr);
-
-    ScaleTextArea *textArea = nullptr;
-
-signals:
-    void controlsChanged();
+    using LineDisplay::LineDisplay;
 };
 
 } // namespace parolino
